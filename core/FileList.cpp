@@ -1,26 +1,27 @@
 #include "FileList.h"
 
+#include "TextForms.h"
 
 #include <algorithm>
-#include <iterator>
+#include <string>
 
 namespace {
 
-bool Less(const CString& a, const CString& b)
-{
-    return a.CompareNoCase(b) < 0;
-}
+struct Keyed {
+    std::string key;
+    CString text;
+};
 
-// The position after the last entry not greater than name. The entries need
-// not be in order (appends and inserts never sort): the halving still ends
+// The position after the last key not greater than key. The keys need not be
+// in order (appends and inserts never sort): the halving still ends
 // somewhere, and inserting there moves no entry relative to another.
-size_t UpperBound(const std::vector<CString>& entries, const CString& name)
+size_t UpperBound(const std::vector<std::string>& keys, const std::string& key)
 {
     size_t low = 0;
-    size_t high = entries.size();
+    size_t high = keys.size();
     while (low < high) {
-        size_t middle = low + (high - low) / 2;
-        if (Less(name, entries[middle]))
+        const size_t middle = low + (high - low) / 2;
+        if (key < keys[middle])
             high = middle;
         else
             low = middle + 1;
@@ -35,8 +36,8 @@ void FileList::ResetContent()
     if (m_observer)
         m_observer->BeginReset();
     m_entries.clear();
+    m_keys.clear();
     m_pending.clear();
-    m_sorted = true;
     m_selection = LB_ERR;
     if (m_observer)
         m_observer->EndReset();
@@ -58,7 +59,7 @@ int FileList::InsertString(int index, const CString& text)
     if (m_observer)
         m_observer->BeginInsert(index);
     m_entries.insert(m_entries.begin() + index, text);
-    m_sorted = false;
+    m_keys.insert(m_keys.begin() + index, SortKey(text.Bytes()));
     if (m_observer)
         m_observer->EndInsert();
     return index;
@@ -73,6 +74,7 @@ int FileList::DeleteString(int index)
     if (m_observer)
         m_observer->BeginRemove(index);
     m_entries.erase(m_entries.begin() + index);
+    m_keys.erase(m_keys.begin() + index);
     if (m_selection == index)
         m_selection = LB_ERR;
     else if (m_selection > index)
@@ -137,26 +139,24 @@ void FileList::Commit() const
         return;
     if (m_observer)
         m_observer->BeginReset();
-    bool hadEntries = !m_entries.empty();
-    if (m_sorted) {
-        // A stable sort and a merge that puts existing entries first give the
-        // order of one insertion per add after the last equal entry.
-        std::stable_sort(m_pending.begin(), m_pending.end(), Less);
-        size_t existing = m_entries.size();
-        m_entries.insert(m_entries.end(), std::make_move_iterator(m_pending.begin()),
-                         std::make_move_iterator(m_pending.end()));
-        std::inplace_merge(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(existing),
-                           m_entries.end(), Less);
-    } else {
-        for (CString& name : m_pending) {
-            size_t at = UpperBound(m_entries, name);
-            m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(name));
-        }
-    }
+    // One key per name and one stable sort: filling 100,000 names into an
+    // empty list then only appends.
+    std::vector<Keyed> added;
+    added.reserve(m_pending.size());
+    for (CString& name : m_pending)
+        added.push_back({SortKey(name.Bytes()), std::move(name)});
     m_pending.clear();
-    // The entries have moved under the selection.
-    if (hadEntries)
-        m_selection = LB_ERR;
+    std::stable_sort(added.begin(), added.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+
+    // Each after the entries equal to it, the earlier adds among them; the
+    // selected entry stays selected wherever the adds move it.
+    for (Keyed& name : added) {
+        const size_t at = UpperBound(m_keys, name.key);
+        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(name.text));
+        m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(at), std::move(name.key));
+        if (m_selection != LB_ERR && static_cast<int>(at) <= m_selection)
+            ++m_selection;
+    }
     if (m_observer)
         m_observer->EndReset();
 }
