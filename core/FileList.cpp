@@ -3,25 +3,23 @@
 #include "TextForms.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <string>
 
 namespace {
 
-struct Keyed {
-    std::string key;
-    CString text;
-};
-
-// The position after the last key not greater than key. The keys need not be
-// in order (appends and inserts never sort): the halving still ends
-// somewhere, and inserting there moves no entry relative to another.
-size_t UpperBound(const std::vector<std::string>& keys, const std::string& key)
+// The position after the last entry whose key is not greater than key. The
+// entries need not be in order (appends and inserts never sort): the halving
+// still ends somewhere, and inserting there moves no entry relative to
+// another.
+size_t UpperBound(const std::vector<CString>& entries, const std::string& key)
 {
     size_t low = 0;
-    size_t high = keys.size();
+    size_t high = entries.size();
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
-        if (key < keys[middle])
+        if (key < SortKey(entries[middle].Bytes()))
             high = middle;
         else
             low = middle + 1;
@@ -36,7 +34,6 @@ void FileList::ResetContent()
     if (m_observer)
         m_observer->BeginReset();
     m_entries.clear();
-    m_keys.clear();
     m_pending.clear();
     m_selection = LB_ERR;
     if (m_observer)
@@ -59,7 +56,6 @@ int FileList::InsertString(int index, const CString& text)
     if (m_observer)
         m_observer->BeginInsert(index);
     m_entries.insert(m_entries.begin() + index, text);
-    m_keys.insert(m_keys.begin() + index, SortKey(text.Bytes()));
     if (m_observer)
         m_observer->EndInsert();
     return index;
@@ -74,7 +70,6 @@ int FileList::DeleteString(int index)
     if (m_observer)
         m_observer->BeginRemove(index);
     m_entries.erase(m_entries.begin() + index);
-    m_keys.erase(m_keys.begin() + index);
     if (m_selection == index)
         m_selection = LB_ERR;
     else if (m_selection > index)
@@ -139,23 +134,31 @@ void FileList::Commit() const
         return;
     if (m_observer)
         m_observer->BeginReset();
-    // One key per name and one stable sort: filling 100,000 names into an
-    // empty list then only appends.
-    std::vector<Keyed> added;
-    added.reserve(m_pending.size());
-    for (CString& name : m_pending)
-        added.push_back({SortKey(name.Bytes()), std::move(name)});
-    m_pending.clear();
-    std::stable_sort(added.begin(), added.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    // One key per name and one stable sort (of positions, so that 100,000
+    // names are not copied around): filling an empty list then only appends.
+    std::vector<CString> pending;
+    pending.swap(m_pending);
+    std::vector<std::string> keys;
+    keys.reserve(pending.size());
+    for (const CString& name : pending)
+        keys.push_back(SortKey(name.Bytes()));
+    std::vector<std::uint32_t> order(pending.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
 
-    // Each after the entries equal to it, the earlier adds among them; the
-    // selected entry stays selected wherever the adds move it.
-    for (Keyed& name : added) {
-        const size_t at = UpperBound(m_keys, name.key);
-        m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(name.text));
-        m_keys.insert(m_keys.begin() + static_cast<std::ptrdiff_t>(at), std::move(name.key));
-        if (m_selection != LB_ERR && static_cast<int>(at) <= m_selection)
-            ++m_selection;
+    m_entries.reserve(m_entries.size() + pending.size());
+    if (m_entries.empty()) {
+        for (const std::uint32_t added : order)
+            m_entries.push_back(std::move(pending[added]));
+    } else {
+        // Each after the entries equal to it, the earlier adds among them;
+        // the selected entry stays selected wherever the adds move it.
+        for (const std::uint32_t added : order) {
+            const size_t at = UpperBound(m_entries, keys[added]);
+            m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(pending[added]));
+            if (m_selection != LB_ERR && static_cast<int>(at) <= m_selection)
+                ++m_selection;
+        }
     }
     if (m_observer)
         m_observer->EndReset();

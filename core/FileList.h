@@ -4,7 +4,6 @@
 
 #include "CString.h"
 
-#include <string>
 #include <vector>
 
 // Told about committed changes so that a view can follow.
@@ -58,7 +57,6 @@ public:
 
 private:
     mutable std::vector<CString> m_entries;
-    mutable std::vector<std::string> m_keys;  // SortKey of each entry, beside it
     mutable std::vector<CString> m_pending;
     mutable int m_selection = LB_ERR;
     FileListObserver* m_observer = nullptr;

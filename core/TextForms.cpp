@@ -119,8 +119,9 @@ CString TextFromControl(const CString& member, std::string_view shownUtf8)
 
 std::string SortKey(std::string_view text)
 {
+    // No reserve: most keys fit in the string itself, and 100,000 of them are
+    // made at once.
     std::string key;
-    key.reserve(text.size());
     if (IsAscii(text)) {
         for (char ch : text)
             key += Folded(ch);
