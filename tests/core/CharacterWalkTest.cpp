@@ -5,6 +5,7 @@
 
 #include "CharacterWalk.h"
 #include "DirectoryText.h"
+#include "LinuxNames.h"
 #include "OpenFileResult.h"
 
 #include <gtest/gtest.h>
@@ -19,59 +20,31 @@ std::string Utf8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-struct NameRow {
-    const char* label;
-    std::string name;  // its own bytes; holds no ".", "\" or "/" character
-};
-
-const std::vector<NameRow>& Names()
-{
-    static const std::vector<NameRow> rows = {
-        {"wave dash U+301C", Utf8(u8"a〜b")},
-        {"full-width tilde U+FF5E", Utf8(u8"a～b")},
-        {"white heart", Utf8(u8"ライブ♡")},
-        {"emoji", Utf8(u8"🍣")},
-        {"e with acute, NFC", Utf8(u8"caf\u00E9")},
-        {"e with acute, NFD", Utf8(u8"cafe\u0301")},
-        {"decomposed ga", Utf8(u8"か\u3099")},
-        {"circled one", Utf8(u8"①")},
-        {"髙", Utf8(u8"髙")},
-        {"𠮷, beyond the BMP", Utf8(u8"𠮷")},
-        {"ソ in UTF-8", Utf8(u8"ソ")},
-        {"表 in UTF-8", Utf8(u8"表")},
-        {"ソフト in Shift_JIS bytes, trail bytes 0x5C", "\x83\x5C\x83\x74\x83\x67"},
-        {"表 in Shift_JIS bytes", "\x95\x5C"},
-        {"a lone 0xFF byte", "\xFF"},
-        {"UTF-8 with a stray byte", Utf8(u8"写真") + "\x83"},
-    };
-    return rows;
-}
-
 TEST(CharacterWalk, RulesOnEveryKindOfName)
 {
-    for (const NameRow& row : Names()) {
+    for (const LinuxName& row : LinuxNames()) {
         SCOPED_TRACE(row.label);
         const int nameStart = 2;
-        const CString path = CString::FromBytes("d\\" + row.name + ".e");
-        EXPECT_EQ(path.ReverseFind('.'), nameStart + static_cast<int>(row.name.size()));
+        const CString path = CString::FromBytes("d\\" + row.bytes + ".e");
+        EXPECT_EQ(path.ReverseFind('.'), nameStart + static_cast<int>(row.bytes.size()));
         EXPECT_EQ(path.ReverseFind('\\'), 1);
 
         CString directory;
         CString name;
         SplitPickedPath(path, directory, name);
         EXPECT_EQ(directory.Bytes(), "d");
-        EXPECT_EQ(name.Bytes(), row.name + ".e");
+        EXPECT_EQ(name.Bytes(), row.bytes + ".e");
 
-        const CString folder = CString::FromBytes("d/" + row.name);
+        const CString folder = CString::FromBytes("d/" + row.bytes);
         EXPECT_EQ(SearchBase(folder).Bytes(), folder.Bytes() + "\\");
     }
 }
 
 TEST(CharacterWalk, NeverSplitsACharacter)
 {
-    for (const NameRow& row : Names()) {
+    for (const LinuxName& row : LinuxNames()) {
         SCOPED_TRACE(row.label);
-        const std::string text = "x/" + row.name + "\\" + row.name;
+        const std::string text = "x/" + row.bytes + "\\" + row.bytes;
         std::string rebuilt;
         CharacterWalk walk(text);
         Character character;

@@ -4,6 +4,7 @@
 // different files.
 
 #include "FileFinder.h"
+#include "LinuxNames.h"
 #include "MoveFile.h"
 #include "TempDirectory.h"
 
@@ -22,28 +23,12 @@ std::string Utf8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-struct Name {
-    const char* label;
-    std::string bytes;
-};
-
-const std::vector<Name>& Names()
+// Every kind of name, each with an extension of its own kind.
+std::vector<LinuxName> Names()
 {
-    static const std::vector<Name> names = {
-        {"wave dash U+301C", Utf8(u8"a〜b.txt")},
-        {"full-width tilde U+FF5E", Utf8(u8"a～b.txt")},
-        {"white heart", Utf8(u8"ライブ♡.jpg")},
-        {"emoji", Utf8(u8"🍣.png")},
-        {"e with acute, NFC", Utf8(u8"caf\u00E9.txt")},
-        {"e with acute, NFD", Utf8(u8"cafe\u0301.txt")},
-        {"decomposed ga", Utf8(u8"か\u3099.txt")},
-        {"circled one", Utf8(u8"①.txt")},
-        {"髙", Utf8(u8"髙.txt")},
-        {"𠮷", Utf8(u8"𠮷.txt")},
-        {"ソ and 表", Utf8(u8"ソ表.txt")},
-        {"Shift_JIS bytes of ソフト", "\x83\x5C\x83\x74\x83\x67.txt"},
-        {"a lone 0xFF byte", "\xFF.txt"},
-    };
+    std::vector<LinuxName> names;
+    for (const LinuxName& name : LinuxNames())
+        names.push_back({name.label, name.bytes + ".txt"});
     return names;
 }
 
@@ -65,7 +50,7 @@ TEST(EveryName, IsListedLookedUpRenamedAndRenamedBack)
 {
     TempDirectory dir;
     std::map<std::string, std::string> expected;
-    for (const Name& name : Names()) {
+    for (const LinuxName& name : Names()) {
         dir.Write(name.bytes, name.label);
         expected[name.bytes] = name.label;
     }
@@ -73,7 +58,7 @@ TEST(EveryName, IsListedLookedUpRenamedAndRenamedBack)
     ASSERT_EQ(expected.size(), Names().size());
     EXPECT_EQ(Listed(dir), expected);
 
-    for (const Name& name : Names()) {
+    for (const LinuxName& name : Names()) {
         SCOPED_TRACE(name.label);
         const CString bytes = CString::FromBytes(name.bytes);
         FileFinder finder;
