@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// A last-write time as two unsigned halves of one 64-bit count of nanoseconds
-// since 1970-01-01 UTC (earlier times count as 0).
+// A last-write time as two unsigned halves of one 64-bit count of
+// 100-nanosecond ticks since 1601-01-01 UTC (earlier times count as 0).
 struct FILETIME {
     std::uint32_t dwLowDateTime = 0;
     std::uint32_t dwHighDateTime = 0;

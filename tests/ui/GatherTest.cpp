@@ -57,11 +57,18 @@ protected:
         Click(IDC_ADD_ALL_FILES);
     }
 
-    // Sets the last-write time of an entry of the test directory, in nanoseconds.
-    void SetTime(const std::string& name, std::uint64_t nanoseconds) const
+    // Sets the last-write time of an entry of the test directory, in
+    // nanoseconds since 1970 (negative before).
+    void SetTime(const std::string& name, std::int64_t nanoseconds) const
     {
-        const timespec stamp{static_cast<time_t>(nanoseconds / 1'000'000'000),
-                             static_cast<long>(nanoseconds % 1'000'000'000)};
+        constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
+        std::int64_t seconds = nanoseconds / kNanosPerSecond;
+        std::int64_t rest = nanoseconds % kNanosPerSecond;
+        if (rest < 0) {
+            --seconds;
+            rest += kNanosPerSecond;
+        }
+        const timespec stamp{static_cast<time_t>(seconds), static_cast<long>(rest)};
         const timespec stamps[2] = {stamp, stamp};
         ASSERT_EQ(utimensat(AT_FDCWD, Path(name).c_str(), stamps, 0), 0) << name;
     }
@@ -70,31 +77,43 @@ protected:
 };
 
 // Seconds as nanoseconds.
-constexpr std::uint64_t S(std::uint64_t seconds)
+constexpr std::int64_t S(std::int64_t seconds)
 {
     return seconds * 1'000'000'000;
 }
 
+// The platform's time, in 100-nanosecond ticks since 1601, as nanoseconds since 1970.
+constexpr std::int64_t Ticks(std::uint64_t ticks)
+{
+    return (static_cast<std::int64_t>(ticks) - 116'444'736'000'000'000) * 100;
+}
+
 struct SortRow {
     const char* label;
-    std::vector<std::pair<std::string, std::uint64_t>> files;  // name (UTF-8) and time; a name ending in "/" is a folder
-    std::vector<std::string> removed;                           // after listing, before the sort
+    std::vector<std::pair<std::string, std::int64_t>> files;  // name (UTF-8) and time; a name ending in "/" is a folder
+    std::vector<std::string> removed;                          // after listing, before the sort
     int sorts;
-    std::vector<std::string> expected;                          // CP932
+    std::vector<std::string> expected;                         // CP932
 };
 
 TEST_F(GatherTest, TimeSortOrdersOldestFirstAndDropsWhatIsGone)
 {
-    const std::uint64_t halves = std::uint64_t{0x16} << 32;
+    const std::uint64_t halves = std::uint64_t{0x01DA0000} << 32;  // in 2024
     const SortRow rows[] = {
         {"distinct times", {{"a.txt", S(30)}, {"b.txt", S(10)}, {"c.txt", S(20)}}, {}, 1,
          {"b.txt", "c.txt", "a.txt"}},
-        {"nanoseconds count", {{"a", S(5) + 2}, {"b", S(5) + 1}}, {}, 1, {"b", "a"}},
+        {"100-nanosecond steps count", {{"a", S(5) + 200}, {"b", S(5) + 100}}, {}, 1, {"b", "a"}},
+        {"less than 100 ns apart is the same time", {{"a", S(5) + 199}, {"b", S(5) + 100}}, {}, 1, {"a", "b"}},
+        // 1900 is 1901-12-13 where the file system keeps nothing earlier (ext4),
+        // which sorts the same.
+        {"before 1970 by the time too",
+         {{"a 1980", S(315532800)}, {"b 1969", S(-14182940)}, {"c 1900", S(-2208988800)}}, {}, 1,
+         {"c 1900", "b 1969", "a 1980"}},
         {"equal times keep the list's order", {{"b", S(7)}, {"a", S(7)}, {"c", S(1)}}, {}, 1, {"c", "a", "b"}},
         {"a second sort changes nothing", {{"b", S(7)}, {"a", S(7)}, {"d", S(9)}, {"c", S(1)}}, {}, 2,
          {"c", "a", "b", "d"}},
         {"low halves 0x7FFFFFFF and 0x80000000",
-         {{"a", halves | 0x80000000u}, {"b", halves | 0x7FFFFFFFu}}, {}, 1, {"b", "a"}},
+         {{"a", Ticks(halves | 0x80000000u)}, {"b", Ticks(halves | 0x7FFFFFFFu)}}, {}, 1, {"b", "a"}},
         {"a deleted file drops out", {{"a", S(1)}, {"b", S(2)}, {"c", S(3)}}, {"b"}, 1, {"a", "c"}},
         {"a folder by its own time", {{"a", S(2)}, {".sub/", S(1)}}, {}, 1, {".sub", "a"}},
         {"Japanese names", {{"写真2.jpg", S(1)}, {"写真1.jpg", S(2)}}, {}, 1,

@@ -256,46 +256,90 @@ TEST_F(FileFinderTest, FindFileLooksUpEveryNameLiterally)
     }
 }
 
-TEST_F(FileFinderTest, LookupReportsTheLastWriteTimeInNanosecondHalves)
+// ext4 keeps no time before 1901-12-13; tmpfs keeps any. The times below
+// are set where they are kept, when the machine has such a place.
+std::string DirectoryKeepingAnyTime()
+{
+    struct stat st;
+    if (stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return "/tmp";
+}
+
+std::uint64_t TicksOf(const FILETIME& time)
+{
+    return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
+}
+
+TEST(FileFinderTime, LookupAndListingReportTicksOf100NanosecondsSince1601)
 {
     struct Row {
         const char* label;
-        time_t seconds;
+        time_t seconds;  // since 1970-01-01 UTC
         long nanos;
-        std::uint32_t low;
-        std::uint32_t high;
+        std::uint64_t ticks;
     };
     const Row rows[] = {
-        {"2023", 1700000000, 123456789, 0x3D85CD15, 0x17979CFE},
-        {"carry into the high half", 4, 294967296, 0x0, 0x1},
-        {"just below the carry", 4, 294967295, 0xFFFFFFFF, 0x0},
-        {"before 1970 counts as 0", -1000, 5, 0x0, 0x0},
+        {"2023, with nanoseconds below a tick dropped", 1700000000, 123456789, 133444736001234567},
+        {"1980-01-01", 315532800, 0, 119600064000000000},
+        {"1970-01-01, where the file system counts from", 0, 0, 116444736000000000},
+        {"the last tick before 1970", -1, 999999900, 116444735999999999},
+        {"1969-07-20", -14182940, 0, 116302906600000000},
+        {"1900-01-01", -2208988800, 0, 94354848000000000},
+        {"the first tick after 1601-01-01", -11644473600, 199, 1},
+        {"1601-01-01 itself", -11644473600, 0, 0},
+        {"before 1601 counts as 0", -14831769600, 0, 0},
+        {"past the last tick stays at the last tick", time_t{1} << 41, 0, ~std::uint64_t{0}},
     };
+    TempDirectory dir(DirectoryKeepingAnyTime());
+    std::string notKept;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        Touch("timed");
+        const std::string name = row.label;
+        dir.Write(name, "x");
         const timespec times[2] = {{0, UTIME_OMIT}, {row.seconds, row.nanos}};
-        ASSERT_EQ(utimensat(AT_FDCWD, dir.Path("timed").c_str(), times, 0), 0);
-        const auto found = Lookup(dir.Text("timed"));
+        ASSERT_EQ(utimensat(AT_FDCWD, dir.Path(name).c_str(), times, 0), 0);
+        struct stat st;
+        ASSERT_EQ(stat(dir.Path(name).c_str(), &st), 0);
+        if (st.st_mtim.tv_sec != row.seconds || st.st_mtim.tv_nsec != row.nanos) {
+            notKept += std::string(" [") + row.label + "]";
+            continue;
+        }
+        const auto found = Lookup(dir.Text() + "\\" + CString(name.c_str()));
         ASSERT_TRUE(found);
-        EXPECT_EQ(found->ftLastWriteTime.dwLowDateTime, row.low);
-        EXPECT_EQ(found->ftLastWriteTime.dwHighDateTime, row.high);
+        EXPECT_EQ(TicksOf(found->ftLastWriteTime), row.ticks);
     }
+
+    FileFinder finder;
+    WIN32_FIND_DATAA record;
+    ASSERT_TRUE(finder.FindFirst(dir.Text() + "\\*.*", record));
+    int listed = 0;
+    do {
+        for (const Row& row : rows) {
+            if (record.cFileName != CString(row.label) || notKept.find(row.label) != std::string::npos)
+                continue;
+            SCOPED_TRACE(std::string("listed: ") + row.label);
+            EXPECT_EQ(TicksOf(record.ftLastWriteTime), row.ticks);
+            ++listed;
+        }
+    } while (finder.FindNext(record));
+    EXPECT_GT(listed, 0);
+    if (!notKept.empty())
+        GTEST_SKIP() << "the file system under " << dir.Path() << " does not keep the times of" << notKept;
 }
 
 TEST_F(FileFinderTest, SymlinkReportsItsTargetsTime)
 {
     Touch("target");
     Symlink("target", "link");
-    const timespec targetTimes[2] = {{0, UTIME_OMIT}, {4, 294967296}};
-    const timespec linkTimes[2] = {{0, UTIME_OMIT}, {9, 0}};
+    const timespec targetTimes[2] = {{0, UTIME_OMIT}, {315532800, 0}};
+    const timespec linkTimes[2] = {{0, UTIME_OMIT}, {1700000000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, dir.Path("target").c_str(), targetTimes, 0), 0);
     ASSERT_EQ(utimensat(AT_FDCWD, dir.Path("link").c_str(), linkTimes, AT_SYMLINK_NOFOLLOW), 0);
 
     const auto found = Lookup(dir.Text("link"));
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->ftLastWriteTime.dwLowDateTime, 0u);
-    EXPECT_EQ(found->ftLastWriteTime.dwHighDateTime, 1u);
+    EXPECT_EQ(TicksOf(found->ftLastWriteTime), 119600064000000000u) << "1980-01-01, the target's";
 }
 
 TEST_F(FileFinderTest, JapaneseNamesRoundTrip)

@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-TempDirectory::TempDirectory()
+TempDirectory::TempDirectory(const std::string& parent)
 {
-    std::string pattern = "/tmp/sorabun-fs-XXXXXX";
+    std::string pattern = parent + "/sorabun-fs-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data()))

@@ -7,7 +7,8 @@
 
 class TempDirectory {
 public:
-    TempDirectory();
+    // Under /tmp unless another existing directory is given.
+    explicit TempDirectory(const std::string& parent = "/tmp");
     ~TempDirectory();
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
