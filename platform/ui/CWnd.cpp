@@ -130,7 +130,10 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM)
         return ButtonCheck(m_widget);
     if (message != WM_ICONERASEBKGND || !m_widget || wParam == 0)
         return 0;
+    // The paint context draws in client coordinates.
+    CRect client;
+    GetClientRect(&client);
     auto* painter = reinterpret_cast<QPainter*>(wParam);
-    painter->fillRect(m_widget->rect(), m_widget->palette().window());
+    painter->fillRect(0, 0, client.Width(), client.Height(), m_widget->palette().window());
     return 1;
 }
