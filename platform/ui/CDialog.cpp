@@ -5,6 +5,7 @@
 #include "DialogState.h"
 #include "DialogWindow.h"
 #include "IconImages.h"
+#include "KeyboardMove.h"
 #include "ListBoxView.h"
 #include "ModalRunner.h"
 #include "QtText.h"
@@ -132,8 +133,11 @@ LRESULT CDialog::Default()
         DispatchCommand(*this, IDCANCEL, BN_CLICKED);
         return 0;
     }
-    if (command == SC_MOVE && m_state->window && m_state->window->windowHandle())
-        m_state->window->windowHandle()->startSystemMove();
+    if (command != SC_MOVE || !m_state->window)
+        return 0;
+    QWindow* handle = m_state->window->windowHandle();
+    if (!handle || !handle->startSystemMove())
+        KeyboardMove::Start(m_state->window);
     return 0;
 }
 
