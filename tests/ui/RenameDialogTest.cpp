@@ -10,9 +10,12 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -521,6 +524,67 @@ TEST_F(RenameDialogTest, CancelTouchesNothingWhateverTheFieldsHold)
         EXPECT_FALSE(stillRunning);
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(dir.Snapshot(), before);
+    }
+}
+
+// Each marked letter acts without being typed into a field. A button's key
+// clicks it a moment later: wait for the click. The group box is the last
+// control, so its key moves the focus on to the first, the typed name.
+TEST_F(RenameDialogTest, AccessKeysActWithoutTypingTheirLetter)
+{
+    struct Row {
+        const char* label;
+        int focusFirst;
+        Qt::Key key;
+        int button;      // clicked by the key; 0: none
+        int focusAfter;  // 0: not checked
+        int result;
+        const char8_t* typedAfter;
+        std::map<std::string, std::string> files;
+    };
+    const std::map<std::string, std::string> untouched{{"a.txt", "alpha"}, {"b.txt", "beta"}};
+    const Row rows[] = {
+        {"R on 変更！: renamed", IDC_INPUT_NAME, Qt::Key_R, IDOK, 0, IDOK, u8"new",
+         {{"new.txt", "alpha"}, {"b.txt", "beta"}}},
+        {"E on やめとく: cancelled", IDC_INPUT_NAME, Qt::Key_E, IDCANCEL, 0, IDCANCEL, u8"new", untouched},
+        {"A on 古いファイル名を再入力: the old name typed", IDC_INPUT_NAME, Qt::Key_A, IDC_REENTER_OLD_NAME, 0,
+         IDCANCEL, u8"a.txt", untouched},
+        {"X on the group box 拡張子: to the typed name", IDC_AUTO_NUMBER, Qt::Key_X, 0, IDC_INPUT_NAME, IDCANCEL,
+         u8"new", untouched},
+    };
+    const int buttons[] = {IDOK, IDCANCEL, IDC_REENTER_OLD_NAME};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        RenameTestDirectory here;
+        here.Write("a.txt", "alpha");
+        here.Write("b.txt", "beta");
+        CRenameDialog dlg;
+        Fill(dlg, u8"a.txt", EXT_KEEP);
+        dlg.m_directory = here.Text();
+        std::map<int, std::unique_ptr<QSignalSpy>> spies;
+        std::string typedAfter;
+        int focusAfter = 0;
+        const int result = RunDialog(dlg, [&] {
+            for (int id : buttons)
+                spies[id] = std::make_unique<QSignalSpy>(qobject_cast<QPushButton*>(ControlWidget(dlg, id)),
+                                                         &QPushButton::clicked);
+            TypeText(dlg, QStringLiteral("new"));
+            TabTo(dlg, row.focusFirst);
+            ASSERT_EQ(FocusedControl(dlg), row.focusFirst);
+            PressKey(dlg, row.key, Qt::AltModifier);
+            if (row.button != 0)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return spies[row.button]->count() > 0; }, 2000));
+            typedAfter = Shown(ControlWidget(dlg, IDC_INPUT_NAME));
+            focusAfter = FocusedControl(dlg);
+        });
+        for (int id : buttons)
+            EXPECT_EQ(spies[id]->count(), id == row.button ? 1 : 0) << "button " << id;
+        EXPECT_EQ(result, row.result);
+        EXPECT_EQ(typedAfter, Utf8(row.typedAfter));
+        if (row.focusAfter != 0) {
+            EXPECT_EQ(focusAfter, row.focusAfter);
+        }
+        EXPECT_EQ(here.Snapshot(), row.files);
     }
 }
 
