@@ -1,6 +1,7 @@
 #include "CRenameDialog.h"
 #include "CWinApp.h"
 #include "ExtensionMode.h"
+#include "MessageMap.h"
 #include "Messages.h"
 #include "RenameTestDirectory.h"
 #include "UiTest.h"
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -586,6 +588,120 @@ TEST_F(RenameDialogTest, AccessKeysActWithoutTypingTheirLetter)
         }
         EXPECT_EQ(here.Snapshot(), row.files);
     }
+}
+
+// Composing the new name writes the members back to every control, but a
+// control whose text is the member's is left alone: the caret in the field
+// being typed in stays where it is.
+TEST_F(RenameDialogTest, ComposingKeepsTheCaretOfTheFieldBeingTypedIn)
+{
+    struct Row {
+        const char* label;
+        int field;
+        int extMode;
+        QString typed;  // into the field, then the caret goes back two characters
+        const char* afterInsert;
+        const char* newName;
+    };
+    const Row rows[] = {
+        {"the typed name", IDC_INPUT_NAME, EXT_KEEP, QStringLiteral("abcd"), "abXYcd", "abXYcd.txt"},
+        {"the extension text", IDC_EXTENSION, EXT_UNIFY, QStringLiteral("docx"), "doXYcx", "memo.doXYcx"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        CRenameDialog dlg;
+        Fill(dlg, u8"a.txt", row.extMode);
+        RunDialog(dlg, [&] {
+            if (row.field != IDC_INPUT_NAME) {
+                TypeText(dlg, QStringLiteral("memo"));
+                TabTo(dlg, row.field);
+            }
+            auto* edit = qobject_cast<QLineEdit*>(ControlWidget(dlg, row.field));
+            ASSERT_NE(edit, nullptr);
+            TypeText(dlg, row.typed);
+            PressKey(dlg, Qt::Key_Left);
+            PressKey(dlg, Qt::Key_Left);
+            TypeText(dlg, QStringLiteral("X"));
+            EXPECT_EQ(edit->cursorPosition(), 3);
+            TypeText(dlg, QStringLiteral("Y"));
+            EXPECT_EQ(edit->cursorPosition(), 4);
+            EXPECT_EQ(Shown(edit), row.afterInsert);
+            EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), row.newName);
+        });
+    }
+}
+
+// Counts the runs of the handler the three name fields notify.
+class CountingRenameDialog : public CRenameDialog {
+public:
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageMap map{
+            CRenameDialog::GetMessageMap(),
+            {
+                ON_EN_CHANGE(IDC_INPUT_NAME, &CountingRenameDialog::CountNameFieldChanged),
+                ON_BN_CLICKED(IDC_AUTO_NUMBER, &CountingRenameDialog::CountNameFieldChanged),
+                ON_EN_CHANGE(IDC_EXTENSION, &CountingRenameDialog::CountNameFieldChanged),
+            }};
+        return &map;
+    }
+
+    int nameFieldChangedRuns = 0;
+
+private:
+    void CountNameFieldChanged()
+    {
+        ++nameFieldChangedRuns;
+        OnNameFieldChanged();
+    }
+};
+
+// UpdateData writes the typed name (re-enter) and the extension text
+// (opening); those writes reach no handler. Only the person's changes do.
+TEST_F(RenameDialogTest, OnlyThePersonsChangesRunTheNameFieldHandler)
+{
+    struct Step {
+        const char* label;
+        std::function<void(CDialog&)> act;
+        int runs;
+    };
+    const Step steps[] = {
+        {"a character typed", [](CDialog& d) { TypeText(d, QStringLiteral("x")); }, 1},
+        {"the re-enter button", [](CDialog& d) { Click(ControlWidget(d, IDC_REENTER_OLD_NAME)); }, 0},
+        {"a character erased",
+         [](CDialog& d) {
+             Click(ControlWidget(d, IDC_INPUT_NAME));
+             PressKey(d, Qt::Key_End);
+             PressKey(d, Qt::Key_Backspace);
+         },
+         1},
+        {"the check box", [](CDialog& d) { Click(ControlWidget(d, IDC_AUTO_NUMBER)); }, 1},
+        {"a radio", [](CDialog& d) { Click(ControlWidget(d, IDC_EXT_NONE)); }, 0},
+        {"another radio", [](CDialog& d) { Click(ControlWidget(d, IDC_EXT_UNIFY)); }, 0},
+        {"a character typed into the extension",
+         [](CDialog& d) {
+             Click(ControlWidget(d, IDC_EXTENSION));
+             PressKey(d, Qt::Key_End);
+             TypeText(d, QStringLiteral("x"));
+         },
+         1},
+    };
+    CountingRenameDialog dlg;
+    // Opening writes the extension text and, with Shift held, the typed name.
+    Fill(dlg, u8"a.txt", EXT_UNIFY, u8"doc", FALSE, 4);
+    HoldShift();
+    RunDialog(dlg, [&] {
+        ReleaseShift(WindowOf(dlg));
+        EXPECT_EQ(Shown(ControlWidget(dlg, IDC_INPUT_NAME)), "a.txt") << "Shift was seen at opening";
+        EXPECT_EQ(dlg.nameFieldChangedRuns, 0) << "opening";
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.label);
+            const int before = dlg.nameFieldChangedRuns;
+            step.act(dlg);
+            EXPECT_EQ(dlg.nameFieldChangedRuns - before, step.runs);
+        }
+        EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), "04 a.tx.docx");
+    });
 }
 
 }  // namespace
