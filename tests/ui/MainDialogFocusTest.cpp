@@ -5,14 +5,19 @@
 #include "MainDialogFixture.h"
 
 #include "DialogWindow.h"
+#include "ExtensionMode.h"
 #include "Messages.h"
 #include "resource.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QListView>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -199,6 +204,105 @@ TEST_F(MainDialogFocusTest, AboutBoxFromTheHelpMenuShowsTheVersionAndReturnsTheF
     });
     EXPECT_EQ(versions, (std::vector<QString>{QStringLiteral("Sorabun Version 1.20"),
                                               QStringLiteral("Sorabun Version 1.20")}));
+}
+
+// The About box reads and changes nothing of the main window: unread edits
+// stay in the fields, the members and the list stay, and the focus comes
+// back to the list, whose handler selects entry 0.
+TEST_F(MainDialogFocusTest, AboutBoxClosesEveryWayAndLeavesTheMainWindowAsItWas)
+{
+    struct Row {
+        const char* label;
+        std::function<void(const ModalRun&)> close;
+    };
+    const Row rows[] = {
+        {"OK", [](const ModalRun& run) { ::Click(FindChildByControlId(run, IDOK)); }},
+        {"Enter", [](const ModalRun& run) { PressKey(WindowOf(run), Qt::Key_Return); }},
+        {"Escape", [](const ModalRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); }},
+        {"the close box", [](const ModalRun& run) { run.window->close(); }},
+    };
+    Run([&] {
+        ListFiles();
+        ReplaceText(IDC_DIRECTORY, QStringLiteral("typed, not read"));
+        Click(IDC_EXT_UNIFY);
+        ReplaceText(IDC_EXTENSION, QStringLiteral("doc"));
+        Click(IDC_AUTO_NUMBER);
+        const std::string directory = Utf8(dlg.m_directory);
+        const std::vector<std::string> entries = Entries();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            TabTo(IDC_FILE_LIST);
+            SelectEntryTwo();
+            bool closed = false;
+            modal_seam::Expect([&](const ModalRun& run) {
+                ASSERT_EQ(run.templateId, static_cast<unsigned>(IDD_ABOUTBOX));
+                row.close(run);
+                closed = !run.window->isVisible();
+                if (!closed)
+                    qobject_cast<QDialog*>(run.window)->done(-5);
+            });
+            MenuAction(ID_HELP_VERSION)->trigger();
+            EXPECT_TRUE(closed);
+
+            EXPECT_EQ(TextOf(IDC_DIRECTORY), QStringLiteral("typed, not read"));
+            EXPECT_EQ(TextOf(IDC_EXTENSION), QStringLiteral("doc"));
+            EXPECT_TRUE(IsChecked(IDC_AUTO_NUMBER));
+            EXPECT_TRUE(IsChecked(IDC_EXT_UNIFY));
+            EXPECT_EQ(Utf8(dlg.m_directory), directory);
+            EXPECT_TRUE(dlg.m_extension.IsEmpty());
+            EXPECT_EQ(dlg.m_autoNumber, FALSE);
+            EXPECT_EQ(dlg.m_extMode, EXT_UNIFY);
+            EXPECT_EQ(Entries(), entries);
+
+            EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
+            EXPECT_EQ(dlg.m_fileList.GetCurSel(), 0);
+            EXPECT_EQ(ViewSelection(), 0);
+        }
+    });
+    EXPECT_EQ(NestedRuns(), 4);
+}
+
+// Another application's window becomes active and then the program's again,
+// through the window system's activation events. A window that is none of
+// the program's widgets plays the other application: while it is active,
+// the program has no active window.
+TEST_F(MainDialogFocusTest, ComingBackFromAnotherApplicationSelectsEntryZeroWhenTheListHadTheFocus)
+{
+    struct Row {
+        const char* label;
+        int focus;
+        int selectionAfter;
+    };
+    const Row rows[] = {
+        {"the list had the focus: entry 0", IDC_FILE_LIST, 0},
+        {"the directory field had it: the selection stays", IDC_DIRECTORY, 2},
+        {"the list again, a second round trip", IDC_FILE_LIST, 0},
+    };
+    Run([&] {
+        ListFiles();
+        QWindow other;
+        other.resize(200, 100);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            TabTo(IDC_FILE_LIST);
+            SelectEntryTwo();
+            TabTo(row.focus);
+
+            other.show();
+            other.requestActivate();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            EXPECT_EQ(QApplication::activeWindow(), nullptr);
+            EXPECT_EQ(dlg.m_fileList.GetCurSel(), 2) << "leaving selects nothing";
+
+            dlg.Widget()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.Widget()));
+            EXPECT_EQ(FocusedControl(dlg), row.focus);
+            EXPECT_EQ(dlg.m_fileList.GetCurSel(), row.selectionAfter);
+            EXPECT_EQ(ViewSelection(), row.selectionAfter);
+            other.hide();
+        }
+    });
+    EXPECT_EQ(NestedRuns(), 0);
 }
 
 }  // namespace
