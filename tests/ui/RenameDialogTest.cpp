@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -702,6 +703,55 @@ TEST_F(RenameDialogTest, OnlyThePersonsChangesRunTheNameFieldHandler)
         }
         EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), "04 a.tx.docx");
     });
+}
+
+// Confirming composes the new name once more: a change that raised no
+// notification, so the new-name field still shows the name before it, decides
+// the name moved to.
+TEST_F(RenameDialogTest, ConfirmingMovesToTheNameComposedAtThatMoment)
+{
+    struct Row {
+        const char* label;
+        int extMode;
+        const char8_t* extension;
+        BOOL numbering;
+        std::function<void(CRenameDialog&)> change;
+        const char* shown;  // before and after the change
+        const char* movedTo;
+    };
+    const Row rows[] = {
+        {"the rule, through the member", EXT_KEEP, u8"", FALSE, [](CRenameDialog& d) { d.m_extMode = EXT_NONE; },
+         "abc.txt", "abc"},
+        {"the position, through the member", EXT_KEEP, u8"", TRUE, [](CRenameDialog& d) { d.m_sequence = 12; },
+         "03 abc.txt", "12 abc.txt"},
+        {"the check box, by a check message", EXT_KEEP, u8"", FALSE,
+         [](CRenameDialog& d) { d.m_autoNumberButton.SetCheck(BST_CHECKED); }, "abc.txt", "03 abc.txt"},
+        {"the extension text, written straight into its field", EXT_UNIFY, u8"doc", FALSE,
+         [](CRenameDialog& d) {
+             auto* edit = qobject_cast<QLineEdit*>(ControlWidget(d, IDC_EXTENSION));
+             const QSignalBlocker quiet(edit);
+             edit->setText(QStringLiteral("md"));
+         },
+         "abc.doc", "abc.md"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        RenameTestDirectory here;
+        here.Write("a.txt", "alpha");
+        CRenameDialog dlg;
+        Fill(dlg, u8"a.txt", row.extMode, row.extension, row.numbering, 3);
+        dlg.m_directory = here.Text();
+        const int result = RunDialog(dlg, [&] {
+            TypeText(dlg, QStringLiteral("abc"));
+            EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), row.shown);
+            row.change(dlg);
+            EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), row.shown) << "no notification";
+            PressKey(dlg, Qt::Key_Return);
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(Utf8(dlg.m_newName), row.movedTo);
+        EXPECT_EQ(here.Snapshot(), (std::map<std::string, std::string>{{row.movedTo, "alpha"}}));
+    }
 }
 
 }  // namespace
