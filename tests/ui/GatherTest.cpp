@@ -93,7 +93,7 @@ struct SortRow {
     std::vector<std::pair<std::string, std::int64_t>> files;  // name (UTF-8) and time; a name ending in "/" is a folder
     std::vector<std::string> removed;                          // after listing, before the sort
     int sorts;
-    std::vector<std::string> expected;                         // CP932
+    std::vector<std::string> expected;                         // the entries, as bytes
 };
 
 TEST_F(GatherTest, TimeSortOrdersOldestFirstAndDropsWhatIsGone)
