@@ -70,22 +70,12 @@ e2e_poll 5 has_keyboard "$MAIN_WINDOW" || fail "the main window did not get the 
 e2e_poll 5 selection_at "$entry0" ||
     fail "entry 0 is not selected after coming back (selected row at $SELECTED_TOP, entry 0 at $entry0)"
 
-title=リネームするぞっ！
-e2e_keys Return
-e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "no window titled '$title' within 10 s of Enter in the list"
-dialog=$FOUND_WINDOW
-e2e_poll 5 e2e_is_active "$dialog" || fail "the rename dialog is shown but not active"
-e2e_type first
-e2e_keys Return
-e2e_poll 5 e2e_window_gone "$dialog" || fail "the rename dialog is still shown 5 s after Enter"
-e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "the main window did not become active again after the dialog"
+e2e_rename_selected 1 first
 
 e2e_keys Escape
 e2e_expect_exit 5
 
-expected=$'b.txt\nc.txt\nfirst.txt'
-actual=$(e2e_list_dir "$dir")
-[[ $actual == "$expected" ]] || fail "the folder holds [${actual//$'\n'/, }], not [${expected//$'\n'/, }]"
+e2e_expect_folder "$dir" $'b.txt\nc.txt\nfirst.txt'
 content=$(< "$dir/first.txt")
 [[ $content == a ]] || fail "first.txt holds '$content', not 'a': another entry than entry 0 was renamed"
 echo "PASS $E2E_NAME"

@@ -294,6 +294,14 @@ e2e_list_dir()
     (cd "$1" && LC_ALL=C ls -A)
 }
 
+# Fails unless folder $1 holds exactly the names in $2, one a line, sorted bytewise.
+e2e_expect_folder()
+{
+    local actual
+    actual=$(e2e_list_dir "$1")
+    [[ $actual == "$2" ]] || fail "the folder holds [${actual//$'\n'/, }], not [${2//$'\n'/, }]"
+}
+
 # Native Wayland: weston's X11 back end draws its whole desktop into one X
 # window of the private X server, and keys pressed there with xdotool reach the
 # Wayland client that has weston's keyboard focus. xdotool sees none of the

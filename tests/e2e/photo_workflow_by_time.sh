@@ -41,9 +41,7 @@ e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "the main window did not become 
 e2e_keys Escape
 e2e_expect_exit 5
 
-expected=$'01 photo.jpg\n02 photo.jpg\n03 photo.jpg'
-actual=$(e2e_list_dir "$dir")
-[[ $actual == "$expected" ]] || fail "the folder holds [${actual//$'\n'/, }], not [${expected//$'\n'/, }]"
+e2e_expect_folder "$dir" $'01 photo.jpg\n02 photo.jpg\n03 photo.jpg'
 for pair in 01:c 02:a 03:b; do
     content=$(< "$dir/${pair%%:*} photo.jpg")
     [[ $content == "${pair#*:}" ]] || fail "'${pair%%:*} photo.jpg' holds '$content', not '${pair#*:}': the numbers do not follow the times"

@@ -22,9 +22,7 @@ done
 e2e_keys Escape
 e2e_expect_exit 5
 
-expected=$'01 trip.jpg\n02 trip.jpg\n03 trip.jpg'
-actual=$(e2e_list_dir "$dir")
-[[ $actual == "$expected" ]] || fail "the folder holds [${actual//$'\n'/, }], not [${expected//$'\n'/, }]"
+e2e_expect_folder "$dir" $'01 trip.jpg\n02 trip.jpg\n03 trip.jpg'
 for n in 1 2 3; do
     content=$(< "$dir/0$n trip.jpg")
     [[ $content == "$n" ]] || fail "'0$n trip.jpg' holds '$content', not '$n' (renamed out of list order)"
