@@ -575,8 +575,9 @@ TEST_F(RenameDialogTest, AccessKeysActWithoutTypingTheirLetter)
             TabTo(dlg, row.focusFirst);
             ASSERT_EQ(FocusedControl(dlg), row.focusFirst);
             PressKey(dlg, row.key, Qt::AltModifier);
-            if (row.button != 0)
+            if (row.button != 0) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return spies[row.button]->count() > 0; }, 2000));
+            }
             typedAfter = Shown(ControlWidget(dlg, IDC_INPUT_NAME));
             focusAfter = FocusedControl(dlg);
         });
