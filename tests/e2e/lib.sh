@@ -623,9 +623,14 @@ EOF
     e2e_remember_session "$pid"
     E2E_USER_ENV+=(DBUS_SESSION_BUS_ADDRESS="$address")
 
-    # ibus-daemon ends with its parent unless it has a session of its own.
-    e2e_as_user setsid ibus-daemon --panel=disable --replace > "$E2E_LOG_DIR/ibus.log" 2>&1 < /dev/null &
-    e2e_remember_session $!
+    # ibus-daemon ends with its parent unless it has a session of its own;
+    # the session's leader writes its id, which ends ibus, its engines and
+    # mozc's server together.
+    local ibus_session=$user/runtime/ibus-session
+    e2e_as_user setsid sh -c 'echo $$ > "$0" && exec ibus-daemon --panel=disable --replace' "$ibus_session" \
+        > "$E2E_LOG_DIR/ibus.log" 2>&1 < /dev/null &
+    e2e_poll 5 test -s "$ibus_session" || fail "ibus-daemon did not start within 5 s (see $E2E_LOG_DIR/ibus.log)"
+    e2e_remember_session "$(< "$ibus_session")"
     e2e_poll 15 e2e_ibus_has_engine mozc-jp || fail "ibus did not offer the engine mozc-jp within 15 s (see $E2E_LOG_DIR/ibus.log)"
     e2e_ibus_engine mozc-jp
 
