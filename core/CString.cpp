@@ -1,6 +1,7 @@
 #include "CString.h"
 
-#include "Cp932.h"
+#include "CharacterWalk.h"
+#include "TextForms.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -15,33 +16,24 @@ size_t ClampedCount(int count, size_t available)
     return std::min(static_cast<size_t>(count), available);
 }
 
-// Only single-byte characters fold; a trail byte in 'A'..'Z' is part of a
-// double-byte character ("ア" is 0x83 0x41) and must stay as it is.
-unsigned char FoldSingleByte(unsigned char byte)
-{
-    if (byte >= 'A' && byte <= 'Z')
-        return static_cast<unsigned char>(byte - 'A' + 'a');
-    return byte;
-}
-
 }  // namespace
 
-CString::CString(const char* cp932)
+CString::CString(const char* bytes)
 {
-    if (cp932)
-        m_bytes = cp932;
+    if (bytes)
+        m_bytes = bytes;
 }
 
 CString::CString(const char8_t* utf8)
 {
     if (utf8)
-        m_bytes = cp932::FromUtf8(reinterpret_cast<const char*>(utf8));
+        m_bytes = reinterpret_cast<const char*>(utf8);
 }
 
-CString CString::FromBytes(std::string_view cp932)
+CString CString::FromBytes(std::string_view bytes)
 {
     CString text;
-    text.m_bytes = cp932;
+    text.m_bytes = bytes;
     return text;
 }
 
@@ -77,16 +69,11 @@ int CString::Delete(int index, int count)
 int CString::ReverseFind(char ch) const
 {
     int found = -1;
-    size_t i = 0;
-    while (i < m_bytes.size()) {
-        bool doubleByte = cp932::IsLeadByte(static_cast<unsigned char>(m_bytes[i])) && i + 1 < m_bytes.size();
-        if (doubleByte) {
-            i += 2;
-            continue;
-        }
-        if (m_bytes[i] == ch)
-            found = static_cast<int>(i);
-        ++i;
+    CharacterWalk walk(m_bytes);
+    Character character;
+    while (walk.Next(character)) {
+        if (character.Is(ch))
+            found = static_cast<int>(character.bytes.data() - m_bytes.data());
     }
     return found;
 }
@@ -111,42 +98,14 @@ void CString::Format(const char* format, ...)
     m_bytes = std::move(formatted);
 }
 
-// The first count bytes of a and b, both at least that long.
-static int CompareNoCaseBytes(const std::string& a, const std::string& b, size_t count)
-{
-    // While every byte so far compared equal, both texts split into the same
-    // characters, so one flag tells for both whether a byte is a trail byte.
-    bool trail = false;
-    for (size_t i = 0; i < count; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (!trail) {
-            x = FoldSingleByte(x);
-            y = FoldSingleByte(y);
-        }
-        if (x != y)
-            return x < y ? -1 : 1;
-        trail = !trail && cp932::IsLeadByte(x);
-    }
-    return 0;
-}
-
 int CString::CompareNoCase(const CString& other) const
 {
-    const std::string& a = m_bytes;
-    const std::string& b = other.m_bytes;
-    if (const int order = CompareNoCaseBytes(a, b, std::min(a.size(), b.size())); order != 0)
-        return order;
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
+    return SortKey(m_bytes).compare(SortKey(other.m_bytes));
 }
 
 bool CString::BeginsWithNoCase(const CString& prefix) const
 {
-    if (m_bytes.size() < prefix.m_bytes.size())
-        return false;
-    return CompareNoCaseBytes(m_bytes, prefix.m_bytes, prefix.m_bytes.size()) == 0;
+    return SortKey(m_bytes).starts_with(SortKey(prefix.m_bytes));
 }
 
 CString& CString::operator+=(const CString& tail)

@@ -1,7 +1,9 @@
 #pragma once
-// A byte string in code page 932: the program's one text type. Lengths and
-// positions count bytes; only ReverseFind and CompareNoCase walk double-byte
-// characters as units.
+// A byte string: the program's one text type. A file name or a directory text
+// holds the file system's own bytes (UTF-8, or whatever an old archive left);
+// literals are UTF-8. Lengths and positions count bytes; ReverseFind walks
+// characters (CharacterWalk), and the case-insensitive comparisons go by the
+// list's sort key.
 
 #include <string>
 #include <string_view>
@@ -9,12 +11,11 @@
 class CString {
 public:
     CString() = default;
-    // A narrow literal or buffer is taken as CP932 bytes, unchanged.
-    CString(const char* cp932);
-    // A u8 literal is the program's own UTF-8 source text, converted once.
+    // The bytes up to the first NUL, unchanged.
+    CString(const char* bytes);
     CString(const char8_t* utf8);
 
-    static CString FromBytes(std::string_view cp932);
+    static CString FromBytes(std::string_view bytes);
 
     int GetLength() const { return static_cast<int>(m_bytes.size()); }
     bool IsEmpty() const { return m_bytes.empty(); }
@@ -29,15 +30,17 @@ public:
     CString Mid(int first, int count) const;
     // Returns the new length.
     int Delete(int index, int count = 1);
-    // Position of the last character equal to ch, or -1. The second byte of a
-    // double-byte character never matches.
+    // Position of the last character equal to the ASCII character ch, or -1.
+    // A byte inside a longer character never matches: not the trail byte 0x5C
+    // of "ソ" in a Shift_JIS name, nor any byte of a UTF-8 sequence.
     int ReverseFind(char ch) const;
-    // printf-style; the format and %s arguments are CP932 bytes.
+    // printf-style; the format and %s arguments are bytes.
     void Format(const char* format, ...);
-    // Case-insensitive for single-byte Latin letters only; double-byte
-    // characters compare by their bytes. <0, 0, >0.
+    // By the sort key (TextForms.h): ASCII letters fold, "A" and "a" are
+    // equal. <0, 0, >0.
     int CompareNoCase(const CString& other) const;
-    // Whether this text begins with prefix, compared as CompareNoCase does.
+    // Whether this text begins with prefix's characters, compared as
+    // CompareNoCase does.
     bool BeginsWithNoCase(const CString& prefix) const;
 
     // The string table lives with the resources; defined there.

@@ -1,30 +1,28 @@
 #pragma once
-// The code-page-932 codec used at every edge (Qt, the file system).
+// Code page 932, character by character, for the two jobs it still has:
+// reading names that old Windows archives left in Shift_JIS bytes, and the
+// sort order Japanese users know.
 //
-// A text with no exact CP932 form keeps its place but can never name another
-// file: each character that has none becomes kMarker, a byte that is neither a
-// lead byte, a trail byte nor a character in CP932, which shows as U+FFFD and
-// which the file-system layer refuses to resolve.
+// A CP932 code is one byte (ASCII, half-width katakana) or a lead byte and a
+// trail byte, written here as the 16-bit value 0xLLTT.
 
+#include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace cp932 {
 
-inline constexpr char kMarker = '\xFF';
-
 bool IsLeadByte(unsigned char byte);
 
-// Each code point whose CP932 form does not convert back to itself (characters
-// CP932 lacks, one-way mappings such as U+00A5, invalid UTF-8) becomes kMarker.
-std::string FromUtf8(std::string_view utf8);
+// The character a code stands for; nullopt for a byte or pair that is none
+// (0x80, 0xA0, 0xFD-0xFF, a lead byte with an invalid trail byte).
+std::optional<char32_t> Decode(std::uint16_t code);
 
-// kMarker and bytes that do not decode become U+FFFD; for showing text.
-std::string ToUtf8(std::string_view cp932);
-
-// nullopt when the text holds kMarker or anything that does not decode exactly;
-// for naming files.
-std::optional<std::string> ToUtf8Exact(std::string_view cp932);
+// The code of a character that CP932 holds exactly: the code decodes to it
+// and it encodes to the code. nullopt for characters CP932 lacks (emoji, é,
+// a combining mark) and for those it maps only one way (U+301C and U+00A5
+// encode to codes that decode to U+FF5E and U+005C). Of the NEC and IBM
+// duplicates only the code the character encodes to counts (U+7E8A: 0xFA5C,
+// not 0xED40).
+std::optional<std::uint16_t> ExactCode(char32_t character);
 
 }  // namespace cp932

@@ -1,30 +1,16 @@
 #include "DirectoryText.h"
 
-#include "Cp932.h"
+#include "CharacterWalk.h"
 
 namespace {
 
-bool IsSeparator(char ch)
-{
-    return ch == '\\' || ch == '/';
-}
-
-// True when the text's last character is a single-byte separator. Only a walk
-// from the start tells whether a final 0x5C is a character or the trail byte
-// of one such as "ソ".
 bool EndsWithSeparator(const std::string& bytes)
 {
     bool separator = false;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        if (cp932::IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) {
-            separator = false;
-            i += 2;
-            continue;
-        }
-        separator = IsSeparator(bytes[i]);
-        ++i;
-    }
+    CharacterWalk walk(bytes);
+    Character character;
+    while (walk.Next(character))
+        separator = character.Is('\\') || character.Is('/');
     return separator;
 }
 
@@ -50,9 +36,4 @@ CString SearchBase(const CString& directory)
     if (EndsWithSeparator(directory.Bytes()))
         return directory;
     return directory + CString("\\");
-}
-
-CString JoinPath(const CString& directory, const CString& name)
-{
-    return directory + CString("\\") + name;
 }

@@ -8,9 +8,6 @@
 void RemoveEnclosingQuotes(CString& directory);
 
 // The directory followed by a separator unless its last character already is
-// one ("\" or "/"), found character by character so a trail byte 0x5C (as in
-// "ソ") is no separator; "" -> "\".
+// one ("\" or "/"); the trail byte 0x5C of "ソ" in a Shift_JIS folder name is
+// no separator. "" -> "\".
 CString SearchBase(const CString& directory);
-
-// The full path of a bare name: directory, one "\", name, nothing normalised.
-CString JoinPath(const CString& directory, const CString& name);

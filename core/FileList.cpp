@@ -1,26 +1,25 @@
 #include "FileList.h"
 
+#include "TextForms.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
+#include <numeric>
+#include <string>
 
 namespace {
 
-bool Less(const CString& a, const CString& b)
-{
-    return a.CompareNoCase(b) < 0;
-}
-
-// The position after the last entry not greater than name. The entries need
-// not be in order (appends and inserts never sort): the halving still ends
-// somewhere, and inserting there moves no entry relative to another.
-size_t UpperBound(const std::vector<CString>& entries, const CString& name)
+// The position after the last entry whose key is not greater than key. The
+// entries need not be in order (appends and inserts never sort): the halving
+// still ends somewhere, and inserting there moves no entry relative to
+// another.
+size_t UpperBound(const std::vector<CString>& entries, const std::string& key)
 {
     size_t low = 0;
     size_t high = entries.size();
     while (low < high) {
-        size_t middle = low + (high - low) / 2;
-        if (Less(name, entries[middle]))
+        const size_t middle = low + (high - low) / 2;
+        if (key < SortKey(entries[middle].Bytes()))
             high = middle;
         else
             low = middle + 1;
@@ -36,7 +35,6 @@ void FileList::ResetContent()
         m_observer->BeginReset();
     m_entries.clear();
     m_pending.clear();
-    m_sorted = true;
     m_selection = LB_ERR;
     if (m_observer)
         m_observer->EndReset();
@@ -58,7 +56,6 @@ int FileList::InsertString(int index, const CString& text)
     if (m_observer)
         m_observer->BeginInsert(index);
     m_entries.insert(m_entries.begin() + index, text);
-    m_sorted = false;
     if (m_observer)
         m_observer->EndInsert();
     return index;
@@ -137,26 +134,32 @@ void FileList::Commit() const
         return;
     if (m_observer)
         m_observer->BeginReset();
-    bool hadEntries = !m_entries.empty();
-    if (m_sorted) {
-        // A stable sort and a merge that puts existing entries first give the
-        // order of one insertion per add after the last equal entry.
-        std::stable_sort(m_pending.begin(), m_pending.end(), Less);
-        size_t existing = m_entries.size();
-        m_entries.insert(m_entries.end(), std::make_move_iterator(m_pending.begin()),
-                         std::make_move_iterator(m_pending.end()));
-        std::inplace_merge(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(existing),
-                           m_entries.end(), Less);
+    // One key per name and one stable sort (of positions, so that 100,000
+    // names are not copied around): filling an empty list then only appends.
+    std::vector<CString> pending;
+    pending.swap(m_pending);
+    std::vector<std::string> keys;
+    keys.reserve(pending.size());
+    for (const CString& name : pending)
+        keys.push_back(SortKey(name.Bytes()));
+    std::vector<std::uint32_t> order(pending.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+
+    m_entries.reserve(m_entries.size() + pending.size());
+    if (m_entries.empty()) {
+        for (const std::uint32_t added : order)
+            m_entries.push_back(std::move(pending[added]));
     } else {
-        for (CString& name : m_pending) {
-            size_t at = UpperBound(m_entries, name);
-            m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(name));
+        // Each after the entries equal to it, the earlier adds among them;
+        // the selected entry stays selected wherever the adds move it.
+        for (const std::uint32_t added : order) {
+            const size_t at = UpperBound(m_entries, keys[added]);
+            m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(pending[added]));
+            if (m_selection != LB_ERR && static_cast<int>(at) <= m_selection)
+                ++m_selection;
         }
     }
-    m_pending.clear();
-    // The entries have moved under the selection.
-    if (hadEntries)
-        m_selection = LB_ERR;
     if (m_observer)
         m_observer->EndReset();
 }

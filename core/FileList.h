@@ -26,10 +26,12 @@ public:
     void SetObserver(FileListObserver* observer) { m_observer = observer; }
 
     void ResetContent();
-    // Sorted add. Adds are gathered and placed in one batch when anything else
-    // reads or changes the list (or Commit runs), so that filling 100,000 names
-    // costs one sort, not 100,000 insertions; the order is the same as one
-    // insertion after the last case-insensitively equal entry per add.
+    // Sorted add (by SortKey). Adds are gathered and placed in one batch when
+    // anything else reads or changes the list (or Commit runs), so that
+    // filling 100,000 names costs one sort, not 100,000 insertions; the order
+    // is the same as one insertion after the last equal entry per add. The
+    // entries already listed keep their order, and the selected one stays
+    // selected at its new place.
     void AddString(const CString& text);
     // Index 0..count inserts there, -1 appends; never sorts. Returns the index,
     // or LB_ERR for an index out of range.
@@ -37,7 +39,7 @@ public:
     // Returns the remaining count, or LB_ERR.
     int DeleteString(int index);
     int GetCount() const;
-    // The whole entry; the index must be valid.
+    // The whole entry; an empty text for an index out of range.
     const CString& GetText(int index) const;
     int GetCurSel() const;
     // Returns index, or LB_ERR (selection unchanged) when out of range.
@@ -56,7 +58,6 @@ public:
 private:
     mutable std::vector<CString> m_entries;
     mutable std::vector<CString> m_pending;
-    mutable bool m_sorted = true;  // only sorted adds since the last reset
     mutable int m_selection = LB_ERR;
     FileListObserver* m_observer = nullptr;
 };

@@ -1,28 +1,18 @@
 #include "OpenFileResult.h"
 
-#include "Cp932.h"
+#include "CharacterWalk.h"
 
 namespace {
 
-bool IsSeparator(char ch)
-{
-    return ch == '\\' || ch == '/';
-}
-
-// Position of the last single-byte separator, or -1; a lead byte takes the
-// byte after it along, whatever that byte is.
+// Position of the last separator character ("\" or "/"), or -1.
 int LastSeparator(const std::string& bytes)
 {
     int last = -1;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        if (cp932::IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) {
-            i += 2;
-            continue;
-        }
-        if (IsSeparator(bytes[i]))
-            last = static_cast<int>(i);
-        ++i;
+    CharacterWalk walk(bytes);
+    Character character;
+    while (walk.Next(character)) {
+        if (character.Is('\\') || character.Is('/'))
+            last = static_cast<int>(character.bytes.data() - bytes.data());
     }
     return last;
 }

@@ -21,9 +21,9 @@ struct PickedFiles {
 // A result cut short ends where its bytes end.
 PickedFiles ParseOpenFileResult(std::string_view result);
 
-// One picked path split at its last separator ("\" or "/"), found character
-// by character so the trail byte 0x5C of "ソ" or "表" is none; a file in the
-// root keeps the separator as its directory: "/a.txt" -> "/", "a.txt". No
+// One picked path split at its last separator character ("\" or "/"), so the
+// trail byte 0x5C of "ソ" in a Shift_JIS name is none; a file in the root
+// keeps the separator as its directory: "/a.txt" -> "/", "a.txt". No
 // separator at all: the directory is empty and the name is the whole text.
 void SplitPickedPath(const CString& path, CString& directory, CString& name);
 

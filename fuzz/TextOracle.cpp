@@ -1,6 +1,9 @@
 #include "TextOracle.h"
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <string>
 
 namespace oracle {
 namespace {
@@ -22,6 +25,38 @@ int AnnouncedLength(unsigned char first)
     if ((first & 0xF8) == 0xF0)
         return 4;
     return 0;
+}
+
+// Length of the well-formed sequence at the start of text, or 0.
+std::size_t SequenceAt(std::string_view text)
+{
+    for (std::size_t length = 1; length <= std::min<std::size_t>(4, text.size()); ++length) {
+        const std::optional<std::vector<char32_t>> points = DecodeUtf8(text.substr(0, length));
+        if (points && points->size() == 1)
+            return length;
+    }
+    return 0;
+}
+
+std::size_t Cp932Length(std::string_view text)
+{
+    return IsLead(static_cast<unsigned char>(text[0])) && text.size() >= 2 ? 2 : 1;
+}
+
+void AddRun(std::string_view text, std::size_t start, std::size_t end, std::vector<Character>& characters)
+{
+    const std::string_view run = text.substr(start, end - start);
+    const Reading reading = ReadingOf(run);
+    std::size_t i = 0;
+    while (i < run.size()) {
+        std::size_t length = 1;
+        if (reading == Reading::Cp932)
+            length = Cp932Length(run.substr(i));
+        else if (const std::size_t sequence = SequenceAt(run.substr(i)); sequence > 0)
+            length = sequence;
+        characters.push_back({start + i, length});
+        i += length;
+    }
 }
 
 }  // namespace
@@ -51,40 +86,92 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text)
     return points;
 }
 
-std::vector<std::size_t> CharacterStarts(std::string_view cp932)
+bool IsAscii(std::string_view text)
 {
-    std::vector<std::size_t> starts;
+    return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
+std::optional<char32_t> DecodeCp932(std::string_view character)
+{
+    static const iconv_t decoder = iconv_open("UTF-8", "CP932");
+    iconv(decoder, nullptr, nullptr, nullptr, nullptr);
+    std::string in(character);
+    char out[16];
+    char* source = in.data();
+    size_t sourceLeft = in.size();
+    char* target = out;
+    size_t targetLeft = sizeof out;
+    if (iconv(decoder, &source, &sourceLeft, &target, &targetLeft) == static_cast<size_t>(-1) || sourceLeft != 0)
+        return std::nullopt;
+    const std::optional<std::vector<char32_t>> points = DecodeUtf8(std::string_view(out, target - out));
+    if (!points || points->size() != 1)
+        return std::nullopt;
+    return points->front();
+}
+
+Reading ReadingOf(std::string_view run)
+{
+    if (IsValidUtf8(run))
+        return Reading::Utf8;
     std::size_t i = 0;
-    while (i < cp932.size()) {
-        starts.push_back(i);
-        const bool pair = IsLead(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size();
-        i += pair ? 2 : 1;
+    while (i < run.size()) {
+        const std::size_t length = Cp932Length(run.substr(i));
+        if (!DecodeCp932(run.substr(i, length)))
+            return Reading::Mixed;
+        i += length;
     }
-    return starts;
+    return Reading::Cp932;
 }
 
-bool IsCharacterStart(std::string_view cp932, std::size_t position)
+std::vector<Character> Characters(std::string_view text)
 {
-    const std::vector<std::size_t> starts = CharacterStarts(cp932);
-    return std::binary_search(starts.begin(), starts.end(), position);
+    std::vector<Character> characters;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t slash = std::min(text.find('/', start), text.size());
+        AddRun(text, start, slash, characters);
+        if (slash == text.size())
+            break;
+        characters.push_back({slash, 1});
+        start = slash + 1;
+    }
+    return characters;
 }
 
-bool EndsWithLoneLeadByte(std::string_view cp932)
+bool IsCharacterStart(std::string_view text, std::size_t position)
 {
-    if (cp932.empty())
-        return false;
-    const std::vector<std::size_t> starts = CharacterStarts(cp932);
-    return starts.back() == cp932.size() - 1 && IsLead(static_cast<unsigned char>(cp932.back()));
+    for (const Character& character : Characters(text)) {
+        if (character.start == position)
+            return true;
+    }
+    return false;
 }
 
-bool EndsWithSeparatorCharacter(std::string_view cp932)
+bool SplitAlike(std::string_view a, std::string_view b)
 {
-    if (cp932.empty())
+    const std::vector<Character> x = Characters(a);
+    const std::vector<Character> y = Characters(b);
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const Character& p, const Character& q) {
+        return p.start == q.start && p.length == q.length;
+    });
+}
+
+bool HasCharacter(std::string_view text, char ch)
+{
+    for (const Character& character : Characters(text)) {
+        if (character.length == 1 && text[character.start] == ch)
+            return true;
+    }
+    return false;
+}
+
+bool EndsWithSeparatorCharacter(std::string_view text)
+{
+    const std::vector<Character> characters = Characters(text);
+    if (characters.empty() || characters.back().length != 1)
         return false;
-    const std::vector<std::size_t> starts = CharacterStarts(cp932);
-    if (starts.back() != cp932.size() - 1)
-        return false;
-    return cp932.back() == '\\' || cp932.back() == '/';
+    const char last = text[characters.back().start];
+    return last == '\\' || last == '/';
 }
 
 }  // namespace oracle

@@ -1,6 +1,7 @@
 #pragma once
 // Independent answers to "what is a character here" for the fuzz targets to
-// check the program's code against.
+// check the program's code against. Written apart from CharacterWalk and
+// asking glibc's iconv directly, so that a fault in either shows.
 
 #include <cstddef>
 #include <optional>
@@ -13,16 +14,31 @@ namespace oracle {
 // nothing above U+10FFFF), or nullopt.
 std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text);
 inline bool IsValidUtf8(std::string_view text) { return DecodeUtf8(text).has_value(); }
+bool IsAscii(std::string_view text);
 
-// Where each CP932 character starts, walking from the first byte: a lead byte
-// (0x81-0x9F, 0xE0-0xFC) takes the byte after it along, whatever it is.
-std::vector<std::size_t> CharacterStarts(std::string_view cp932);
-bool IsCharacterStart(std::string_view cp932, std::size_t position);
+// The character CP932 gives one or two bytes, or nullopt.
+std::optional<char32_t> DecodeCp932(std::string_view character);
 
-// A lead byte with nothing after it: the text was cut inside a character.
-bool EndsWithLoneLeadByte(std::string_view cp932);
+enum class Reading { Utf8, Cp932, Mixed };
+// A run between two "/": valid UTF-8; else every CP932 character of it
+// decodes; else neither.
+Reading ReadingOf(std::string_view run);
 
+struct Character {
+    std::size_t start;
+    std::size_t length;
+};
+// The text's characters, each run read as ReadingOf says (a mixed run as
+// well-formed UTF-8 sequences and single bytes), "/" a character of its own.
+std::vector<Character> Characters(std::string_view text);
+
+bool IsCharacterStart(std::string_view text, std::size_t position);
+// Whether two texts split into characters at the same places (a changed byte
+// can change how a run reads: "\x82" "A" is no CP932 pair, "\x82" "a" is "Ｂ").
+bool SplitAlike(std::string_view a, std::string_view b);
+// Whether some character of the text is the single byte ch.
+bool HasCharacter(std::string_view text, char ch);
 // The last character is a single-byte "\" or "/".
-bool EndsWithSeparatorCharacter(std::string_view cp932);
+bool EndsWithSeparatorCharacter(std::string_view text);
 
 }  // namespace oracle

@@ -1,6 +1,7 @@
 // CString's byte-counting operations on any text and any counts, negative and
 // huge ones included: the results are the clamped byte ranges, and
-// ReverseFind only ever answers a character's first byte.
+// ReverseFind only ever answers a character of its own, never a byte inside
+// a longer one.
 //
 // Input: mode byte, two counts (a signed byte each, or four bytes where the
 // mode's bit 0 / bit 1 says so), the character to find, then two texts
@@ -59,37 +60,27 @@ void CheckRanges(const std::string& s, int a, int b)
                  "Delete removes another range than Mid takes");
 }
 
-// Whether the character starting at starts[k] is one byte long.
-bool IsSingleByte(const std::vector<std::size_t>& starts, std::size_t k, std::size_t size)
-{
-    const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : size;
-    return end == starts[k] + 1;
-}
-
 void CheckReverseFind(const std::string& s, char ch)
 {
     const int found = CString::FromBytes(s).ReverseFind(ch);
     // The expected answer: the last character that is the single byte ch.
-    const std::vector<std::size_t> starts = oracle::CharacterStarts(s);
     int expected = -1;
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        if (IsSingleByte(starts, k, s.size()) && s[starts[k]] == ch)
-            expected = static_cast<int>(starts[k]);
+    for (const oracle::Character& character : oracle::Characters(s)) {
+        if (character.length == 1 && s[character.start] == ch)
+            expected = static_cast<int>(character.start);
     }
-    FUZZ_REQUIRE(found == expected, "ReverseFind misses the last single-byte match or finds a trail byte");
-    if (found >= 0)
-        FUZZ_REQUIRE(oracle::IsCharacterStart(s, static_cast<std::size_t>(found)),
-                     "ReverseFind answers a position inside a character");
+    FUZZ_REQUIRE(found == expected, "ReverseFind misses the last single-byte match or finds a byte inside a character");
 }
 
-// Folds Latin capitals that start a character; a capital can be a trail
-// byte ("ア" is 0x83 0x41) but never a lead byte.
+// Folds Latin capitals that are characters of their own; a capital can be a
+// CP932 trail byte ("ア" is 0x83 0x41), which stays.
 std::string FoldedCopy(const std::string& s)
 {
     std::string folded = s;
-    for (std::size_t start : oracle::CharacterStarts(s)) {
-        if (folded[start] >= 'A' && folded[start] <= 'Z')
-            folded[start] = static_cast<char>(folded[start] - 'A' + 'a');
+    for (const oracle::Character& character : oracle::Characters(s)) {
+        char& ch = folded[character.start];
+        if (character.length == 1 && ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
     }
     return folded;
 }
@@ -105,11 +96,13 @@ void CheckCompareNoCase(const std::string& s, const std::string& t)
     const CString b = CString::FromBytes(t);
     FUZZ_REQUIRE(a.CompareNoCase(a) == 0, "a text differs from itself");
     FUZZ_REQUIRE(Sign(a.CompareNoCase(b)) == -Sign(b.CompareNoCase(a)), "CompareNoCase is not antisymmetric");
-    FUZZ_REQUIRE(a.CompareNoCase(CString::FromBytes(FoldedCopy(s))) == 0,
-                 "a text differs from its own single-byte lower case");
-    const int folded = FoldedCopy(s).compare(FoldedCopy(t));
-    FUZZ_REQUIRE(Sign(a.CompareNoCase(b)) == Sign(folded),
-                 "CompareNoCase orders otherwise than the folded bytes");
+    if (oracle::SplitAlike(s, FoldedCopy(s)))
+        FUZZ_REQUIRE(a.CompareNoCase(CString::FromBytes(FoldedCopy(s))) == 0, "a text differs from its own lower case");
+    // ASCII texts compare as their lower-case bytes.
+    if (oracle::IsAscii(s) && oracle::IsAscii(t)) {
+        const int folded = FoldedCopy(s).compare(FoldedCopy(t));
+        FUZZ_REQUIRE(Sign(a.CompareNoCase(b)) == Sign(folded), "ASCII texts order otherwise than their folded bytes");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The rules for the typed directory text, on any bytes: the quotes come off
 // as one pair or not at all, and the search base always ends in a separator
-// character of its own (never a trail byte 0x5C), adding one only when needed.
+// character of its own (never a CP932 trail byte 0x5C), adding one only when
+// needed.
 
 #include "DirectoryText.h"
 
@@ -37,10 +38,12 @@ void CheckSearchBase(const std::string& text)
     FUZZ_REQUIRE(base == text || base == text + "\\", "the base is neither the text nor the text and a separator");
     FUZZ_REQUIRE((base == text) == oracle::EndsWithSeparatorCharacter(text),
                  "a separator is added to a text that ends in one, or not added to one that does not");
-    // Texts from the window and the file system never end inside a character
-    // (FromUtf8 does not cut one); a cut one takes the added "\" as its
-    // trail byte, which no rule here can help.
-    if (oracle::EndsWithLoneLeadByte(text))
+    // A last run that is neither UTF-8 nor CP932 only because it ends in a
+    // lone lead byte takes the added "\" as its trail byte, and then reads as
+    // CP932: no rule here can help a text cut inside a character.
+    const std::string_view lastRun = std::string_view(text).substr(text.rfind('/') + 1);
+    if (oracle::ReadingOf(lastRun) == oracle::Reading::Mixed &&
+        oracle::ReadingOf(std::string(lastRun) + "\\") == oracle::Reading::Cp932)
         return;
     FUZZ_REQUIRE(oracle::EndsWithSeparatorCharacter(base), "the base does not end in a separator character");
     FUZZ_REQUIRE(SearchBase(CString::FromBytes(base)).Bytes() == base, "the base of a base is not itself");

@@ -29,14 +29,14 @@ std::string NumberPrefix(int sequence)
     return buffer;
 }
 
-// What a file's own extension is: the text from its last "." that starts a
-// character; a byte 0x2E right after a lead byte belongs to that character.
+// What a file's own extension is: the text from its last "." that is a
+// character of its own.
 std::string KeptExtension(std::string_view oldName)
 {
     std::size_t dot = std::string_view::npos;
-    for (std::size_t start : oracle::CharacterStarts(oldName)) {
-        if (oldName[start] == '.')
-            dot = start;
+    for (const oracle::Character& character : oracle::Characters(oldName)) {
+        if (character.length == 1 && oldName[character.start] == '.')
+            dot = character.start;
     }
     if (dot == std::string_view::npos)
         return "";

@@ -27,11 +27,7 @@ bool IsSeparator(char ch)
 
 bool HasSeparatorCharacter(std::string_view text)
 {
-    for (std::size_t start : oracle::CharacterStarts(text)) {
-        if (IsSeparator(text[start]))
-            return true;
-    }
-    return false;
+    return oracle::HasCharacter(text, '\\') || oracle::HasCharacter(text, '/');
 }
 
 void CheckSeveral(std::string_view result, const PickedFiles& picked)
@@ -63,7 +59,12 @@ void CheckOne(std::string_view result, const PickedFiles& picked)
     const std::string& directory = picked.directory.Bytes();
     const std::string& name = picked.names.front().Bytes();
     FUZZ_REQUIRE(path.ends_with(name), "the name is not the end of the path");
-    FUZZ_REQUIRE(!HasSeparatorCharacter(name), "the name holds a separator");
+    // In the path's own reading: the name alone may read otherwise.
+    for (const oracle::Character& character : oracle::Characters(path)) {
+        const char first = path[character.start];
+        if (character.start >= path.size() - name.size())
+            FUZZ_REQUIRE(character.length != 1 || !IsSeparator(first), "the name holds a separator");
+    }
     FUZZ_REQUIRE(path.starts_with(directory), "the directory is not the start of the path");
     if (directory.empty()) {
         FUZZ_REQUIRE(name == path, "no directory, yet the name is not the whole path");
@@ -76,10 +77,11 @@ void CheckOne(std::string_view result, const PickedFiles& picked)
 }
 
 // Whether a dialog could hand these over: a directory that is not empty and
-// not cut inside a character (FromUtf8 never ends so), bare names.
+// holds no "\" (a Linux folder whose name holds one is refused before), bare
+// names.
 bool CanComeFromDialog(const CString& directory, const std::vector<CString>& names)
 {
-    if (directory.IsEmpty() || oracle::EndsWithLoneLeadByte(directory.Bytes()))
+    if (directory.IsEmpty() || oracle::HasCharacter(directory.Bytes(), '\\'))
         return false;
     if (directory.Bytes().find('\0') != std::string::npos)
         return false;

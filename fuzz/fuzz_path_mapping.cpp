@@ -1,14 +1,16 @@
-// The edge between Linux names and the program's CP932 texts, on any bytes:
-// a name from the disk never turns into a path, and one the program can
-// show without the marker names that same file again.
+// The program's texts as Linux paths, on any bytes: only separator
+// characters turn into "/", every other byte stays as it was, and a name
+// holding a "\" never turns into a path at all, so it cannot lead to another
+// file.
+//
+// Input: a directory text, a NUL, then a name.
 
 #include "PathMapping.h"
 
-#include "Cp932.h"
 #include "FuzzCheck.h"
+#include "FuzzInput.h"
 #include "TextOracle.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,82 +19,70 @@
 
 namespace {
 
-bool HasMarker(std::string_view cp932)
+// The text with every separator character taken out, as NativePath should
+// leave it once its own slashes are taken out too.
+std::string WithoutSeparators(std::string_view text, bool backslashSeparates)
 {
-    return cp932.find(cp932::kMarker) != std::string_view::npos;
-}
-
-std::size_t SeparatorCharacters(std::string_view cp932)
-{
-    std::size_t count = 0;
-    for (std::size_t start : oracle::CharacterStarts(cp932)) {
-        if (cp932[start] == '\\' || cp932[start] == '/')
-            ++count;
-    }
-    return count;
-}
-
-std::string CollapseSlashes(std::string_view path)
-{
-    std::string collapsed;
-    for (char ch : path) {
-        if (ch == '/' && !collapsed.empty() && collapsed.back() == '/')
+    std::string rest;
+    for (const oracle::Character& character : oracle::Characters(text)) {
+        const std::string_view bytes = text.substr(character.start, character.length);
+        if (bytes == "/" || (backslashSeparates && bytes == "\\"))
             continue;
-        collapsed += ch;
+        rest += bytes;
     }
-    return collapsed;
+    return rest;
 }
 
-void CheckName(std::string_view name)
+std::string WithoutSlashes(std::string_view path)
 {
-    const std::string shown = NameFromNative(name).Bytes();
-    FUZZ_REQUIRE(SeparatorCharacters(shown) == 0, "a Linux name becomes a text with a separator");
-    FUZZ_REQUIRE(!oracle::EndsWithLoneLeadByte(shown), "a Linux name becomes a text cut inside a character");
-    if (name.find('\\') != std::string_view::npos)
-        FUZZ_REQUIRE(HasMarker(shown), "a backslash in a Linux name survives without the marker");
-    if (HasMarker(shown))
-        return;
-    const std::optional<std::string> back = NativePath(CString::FromBytes(shown));
-    FUZZ_REQUIRE(back && *back == name, "a name without the marker does not name the same file again");
+    std::string rest;
+    for (char ch : path) {
+        if (ch != '/')
+            rest += ch;
+    }
+    return rest;
 }
 
-void CheckPath(std::string_view path)
+void CheckNativePath(std::string_view text)
 {
-    const std::string shown = PathFromNative(path).Bytes();
-    FUZZ_REQUIRE(SeparatorCharacters(shown) == static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')),
-                 "a path's separators are not its slashes");
-    if (HasMarker(shown))
-        return;
-    const std::optional<std::string> back = NativePath(CString::FromBytes(shown));
-    FUZZ_REQUIRE(back && *back == CollapseSlashes(path), "a path without the marker does not come back");
-}
-
-// Whatever the program hands the file system is a clean Linux path.
-void CheckNativePath(std::string_view cp932)
-{
-    const std::optional<std::string> native = NativePath(CString::FromBytes(cp932));
+    const std::optional<std::string> native = NativePath(CString::FromBytes(text));
+    FUZZ_REQUIRE(native.has_value() == (text.find('\0') == std::string_view::npos),
+                 "a text without a NUL names no path, or one with a NUL does");
     if (!native)
         return;
-    FUZZ_REQUIRE(!HasMarker(cp932), "a text holding the marker names a file");
-    FUZZ_REQUIRE(oracle::IsValidUtf8(*native), "a native path is not UTF-8");
-    FUZZ_REQUIRE(native->find('\0') == std::string::npos, "a native path holds a NUL");
-    FUZZ_REQUIRE(native->find('\\') == std::string::npos, "a native path holds a backslash");
     FUZZ_REQUIRE(native->find("//") == std::string::npos, "a native path holds an empty component");
-    FUZZ_REQUIRE(std::count(native->begin(), native->end(), '/') <= static_cast<std::ptrdiff_t>(SeparatorCharacters(cp932)),
-                 "a native path has more separators than the text");
+    FUZZ_REQUIRE(WithoutSlashes(*native) == WithoutSeparators(text, true),
+                 "a native path changes other bytes than the separators");
+    FUZZ_REQUIRE(native->starts_with('/') == (!text.empty() && (text[0] == '/' || text[0] == '\\')),
+                 "a leading separator is not the root");
+}
+
+void CheckEntryPath(std::string_view directory, std::string_view name)
+{
+    const std::optional<std::string> native =
+        NativeEntryPath(CString::FromBytes(directory), CString::FromBytes(name));
+    if (oracle::HasCharacter(name, '\\')) {
+        FUZZ_REQUIRE(!native, "a name holding a backslash names a path");
+        return;
+    }
+    if (!native)
+        return;  // a NUL
+    const std::optional<std::string> base = NativePath(CString::FromBytes(directory));
+    FUZZ_REQUIRE(base && native->starts_with(*base), "the entry is not under its directory");
+    FUZZ_REQUIRE(WithoutSlashes(native->substr(base->size())) == WithoutSeparators(name, false),
+                 "the name's bytes are not the entry's");
+    FUZZ_REQUIRE(native->find("//") == std::string::npos, "an entry path holds an empty component");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    CheckNativePath(bytes);
-    // Linux names and paths hold no NUL.
-    if (bytes.find('\0') != std::string_view::npos)
-        return 0;
-    CheckPath(bytes);
-    if (bytes.find('/') == std::string_view::npos)
-        CheckName(bytes);
+    FuzzInput input(data, size);
+    const std::string_view directory = input.Piece();
+    const std::string_view name = input.Rest();
+    CheckNativePath(directory);
+    CheckNativePath(name);
+    CheckEntryPath(directory, name);
     return 0;
 }

@@ -1,25 +1,23 @@
 // The scan and the rename on a real folder of fuzzer-made entries: names of
 // any bytes, files, read-only files, folders, FIFOs, links and hard links.
 //
-// The listing reports each entry once, under its CP932 name, with the
+// The listing reports each entry once, under its own bytes, with the
 // attribute word its kind gives; the scan's filter leaves out exactly the
-// plain folders, the FIFOs, "." and ".."; a listed name without the marker
-// finds its own entry again, one with the marker finds nothing. Moving one
-// listed entry to a typed bare name either renames that entry alone or
-// changes nothing; it never replaces a file.
+// plain folders, the FIFOs, "." and ".."; a listed name finds its own entry
+// again, unless it holds a "\", which finds nothing. Moving one listed entry
+// to a typed bare name either renames that entry alone or changes nothing;
+// it never replaces a file.
 //
 // Input: a word for the filter (four bytes), the entry to move and its new
 // name (NUL-terminated), then up to eight entries, each a kind byte and a
 // NUL-terminated Linux name.
 
 #include "AttributeFilter.h"
-#include "Cp932.h"
 #include "DirectoryText.h"
 #include "FileFinder.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "MoveFile.h"
-#include "PathMapping.h"
 #include "TextOracle.h"
 
 #include <dirent.h>
@@ -175,7 +173,7 @@ std::map<std::string, ino_t> Inodes(const std::string& folder)
     return inodes;
 }
 
-using Listing = std::vector<std::pair<std::string, std::uint32_t>>;  // CP932 name, attributes
+using Listing = std::vector<std::pair<std::string, std::uint32_t>>;  // name, attributes
 
 Listing Scan(const CString& directory)
 {
@@ -201,7 +199,7 @@ void CheckListing(const CString& directory, const std::vector<Entry>& entries, c
 {
     Listing expected = {{".", FILE_ATTRIBUTE_DIRECTORY}, {"..", FILE_ATTRIBUTE_DIRECTORY}};
     for (const Entry& entry : entries)
-        expected.emplace_back(NameFromNative(entry.name).Bytes(), entry.attributes);
+        expected.emplace_back(entry.name, entry.attributes);
     std::sort(expected.begin(), expected.end());
     FUZZ_REQUIRE(listing == expected, "the listing is not the entries made, with their kinds' attributes");
 
@@ -213,9 +211,9 @@ void CheckListing(const CString& directory, const std::vector<Entry>& entries, c
 
         FileFinder finder;
         WIN32_FIND_DATAA record;
-        const bool found = finder.FindFile(JoinPath(directory, CString::FromBytes(name)), record);
-        if (name.find(cp932::kMarker) != std::string::npos) {
-            FUZZ_REQUIRE(!found, "a name holding the marker finds an entry");
+        const bool found = finder.FindFile(directory, CString::FromBytes(name), record);
+        if (oracle::HasCharacter(name, '\\')) {
+            FUZZ_REQUIRE(!found, "a name holding a backslash finds an entry");
             continue;
         }
         if (name == "." || name == "..")
@@ -226,15 +224,11 @@ void CheckListing(const CString& directory, const std::vector<Entry>& entries, c
     }
 }
 
-bool IsBareName(std::string_view cp932)
+bool IsBareName(std::string_view name)
 {
-    if (cp932.empty() || cp932 == "." || cp932 == "..")
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string_view::npos)
         return false;
-    for (std::size_t start : oracle::CharacterStarts(cp932)) {
-        if (cp932[start] == '\\' || cp932[start] == '/')
-            return false;
-    }
-    return true;
+    return !oracle::HasCharacter(name, '\\') && !oracle::HasCharacter(name, '/');
 }
 
 void CheckMove(const CString& directory, const std::string& listDir, const Listing& listing,
@@ -251,26 +245,26 @@ void CheckMove(const CString& directory, const std::string& listDir, const Listi
     const CString newName = CString::FromBytes(typed);
 
     const std::map<std::string, ino_t> before = Inodes(listDir);
-    const MoveResult moved = MoveFile(JoinPath(directory, CString::FromBytes(oldName)), JoinPath(directory, newName));
+    const MoveResult moved = MoveFile(directory, CString::FromBytes(oldName), newName);
     const std::map<std::string, ino_t> after = Inodes(listDir);
 
-    const std::optional<std::string> oldNative = NativePath(CString::FromBytes(oldName));
-    const std::optional<std::string> newNative = NativePath(newName);
+    const std::string newNative(typed);
+    const bool resolvable = !oracle::HasCharacter(oldName, '\\');
     if (!moved.ok()) {
         FUZZ_REQUIRE(after == before, "a refused move changed the folder");
-        if (oldNative && newNative && before.count(*newNative) && *newNative != *oldNative)
+        if (resolvable && before.count(newNative) && newNative != oldName)
             FUZZ_REQUIRE(moved.error == MoveError::NameTaken, "a move onto a taken name fails otherwise");
         return;
     }
-    FUZZ_REQUIRE(oldNative && newNative, "a name holding the marker was moved");
-    if (*oldNative == *newNative) {
+    FUZZ_REQUIRE(resolvable, "a name holding a backslash was moved");
+    if (oldName == newNative) {
         FUZZ_REQUIRE(after == before, "a move to the same name changed the folder");
         return;
     }
-    FUZZ_REQUIRE(!before.count(*newNative), "a move replaced a file");
+    FUZZ_REQUIRE(!before.count(newNative), "a move replaced a file");
     std::map<std::string, ino_t> expected = before;
-    expected[*newNative] = expected.at(*oldNative);
-    expected.erase(*oldNative);
+    expected[newNative] = expected.at(oldName);
+    expected.erase(oldName);
     FUZZ_REQUIRE(after == expected, "a move changed another entry than the chosen one");
 }
 
@@ -299,7 +293,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             lastFile = made;
     }
 
-    const CString directory = PathFromNative(scratch.list);
+    const CString directory = CString::FromBytes(scratch.list);
     const Listing listing = Scan(directory);
     CheckListing(directory, entries, listing);
     CheckMove(directory, scratch.list, listing, chosen, typed);

@@ -22,6 +22,10 @@ for package in libqt6widgets6 libc6 libstdc++6 fonts-ipafont-gothic qt6-translat
   fi
 done
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qw fonts-noto-color-emoji <<< "$recommends" || { echo "Recommends lacks fonts-noto-color-emoji" >&2; exit 1; }
+
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/sorabun ./usr/share/applications/sorabun.desktop \
             ./usr/share/icons/hicolor/32x32/apps/sorabun.png; do

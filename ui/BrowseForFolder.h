@@ -8,6 +8,7 @@ class CWnd;
 
 // IDOK with the chosen folder's path ("/" separators, the root "/") in
 // chosen; IDCANCEL when the browser was cancelled or the choice has no
-// file-system path, chosen then unchanged. initialPath is handed over as it
+// file-system path the program can use (see ShowFolderBrowser), chosen then
+// unchanged. initialPath is handed over as it
 // is, quotes and all; empty: nothing is preselected.
 int BrowseForFolder(CWnd* owner, const CString& initialPath, CString& chosen);

@@ -247,7 +247,7 @@ void CMainDialog::OnTimeSort()
     CString name;
     for (int i = 0; i < count; ++i) {
         m_fileList.GetText(i, name);
-        if (!finder.FindFile(JoinPath(m_directory, name), findData))
+        if (!finder.FindFile(m_directory, name, findData))
             continue;
         timeList.InsertByTime(
             {findData.ftLastWriteTime.dwLowDateTime, findData.ftLastWriteTime.dwHighDateTime, findData.cFileName});

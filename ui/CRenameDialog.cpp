@@ -1,12 +1,12 @@
 #include "CRenameDialog.h"
 
 #include "CDataExchange.h"
-#include "DirectoryText.h"
 #include "ExtensionMode.h"
 #include "KeyState.h"
 #include "Messages.h"
 #include "MoveFile.h"
 #include "NewName.h"
+#include "TextForms.h"
 #include "resource.h"
 
 // The caller sets the rule and the position before the dialog runs; these
@@ -94,9 +94,11 @@ void CRenameDialog::OnNameFieldChanged()
     UpdateNewName();
 }
 
+// The old name as the person sees it: a Shift_JIS name from an old archive
+// comes back as UTF-8, so confirming gives the file a proper name.
 void CRenameDialog::OnReenterOldName()
 {
-    m_inputName = m_oldName;
+    m_inputName = ShownForm(m_oldName);
     UpdateData(FALSE);
     UpdateNewName();
 }
@@ -131,7 +133,7 @@ void CRenameDialog::OnOK()
     // Composed once more, so the name moved to is the one the fields give now.
     UpdateNewName();
 
-    const MoveResult moved = MoveFile(JoinPath(m_directory, m_oldName), JoinPath(m_directory, m_newName));
+    const MoveResult moved = MoveFile(m_directory, m_oldName, m_newName);
     if (!moved.ok()) {
         // Stays open with every field as it was, for another try or Cancel.
         MessageBox(kMsgCannotRename);

@@ -145,7 +145,7 @@ struct FileFinder::Search {
     {
         record.dwFileAttributes = attributes;
         record.ftLastWriteTime = FileTimeOf(st.st_mtim);
-        record.cFileName = NameFromNative(name);
+        record.cFileName = CString::FromBytes(name);
     }
 
     bool Next(WIN32_FIND_DATAA& record)
@@ -197,10 +197,10 @@ bool FileFinder::FindFirst(const CString& pattern, WIN32_FIND_DATAA& record)
     return true;
 }
 
-bool FileFinder::FindFile(const CString& path, WIN32_FIND_DATAA& record)
+bool FileFinder::FindFile(const CString& directory, const CString& name, WIN32_FIND_DATAA& record)
 {
     Close();
-    const std::optional<std::string> native = NativePath(path);
+    const std::optional<std::string> native = NativeEntryPath(directory, name);
     if (!native)
         return false;
     return Search().Lookup(*native, record);

@@ -7,7 +7,8 @@
 // text looks up the one entry it names, taken literally ("*" and "?" are
 // ordinary characters). Linux lets a file be named "*.*", and FindFirst cannot
 // tell that name from the listing pattern, so a caller holding a name it got
-// from a listing uses FindFile. Attribute words follow the Linux metadata:
+// from a listing uses FindFile. Names are reported with their exact bytes.
+// Attribute words follow the Linux metadata:
 //   directory 0x10 (+0x02 for a dot name other than "." and "..");
 //   regular file 0x20 (+0x01 when the user may not write it, +0x02 for a dot name);
 //   a symbolic link adds 0x400 to what its target is (a dangling one is 0x420);
@@ -24,16 +25,17 @@ public:
     FileFinder(const FileFinder&) = delete;
     FileFinder& operator=(const FileFinder&) = delete;
 
-    // false when nothing matches, the directory does not exist or cannot be
-    // read, or the text holds the marker.
+    // false when nothing matches, or the directory does not exist or cannot
+    // be read.
     bool FindFirst(const CString& pattern, WIN32_FIND_DATAA& record);
     // false when no entry is left or on any error; ends the search either way.
     bool FindNext(WIN32_FIND_DATAA& record);
     void Close();
 
-    // Looks up the one entry the path names, whatever its last component is;
-    // false as for FindFirst. Ends any search in progress and starts none.
-    bool FindFile(const CString& path, WIN32_FIND_DATAA& record);
+    // Looks up the entry name in directory, whatever the name is; false as
+    // for FindFirst, and for a name holding "\" (NativeEntryPath). Ends any
+    // search in progress and starts none.
+    bool FindFile(const CString& directory, const CString& name, WIN32_FIND_DATAA& record);
 
 private:
     struct Search;

@@ -15,5 +15,5 @@ struct FILETIME {
 struct WIN32_FIND_DATAA {
     std::uint32_t dwFileAttributes = 0;
     FILETIME ftLastWriteTime;
-    CString cFileName;  // the bare name as stored, in CP932 (with the marker where needed)
+    CString cFileName;  // the bare name as stored, its bytes exactly
 };

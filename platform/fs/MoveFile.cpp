@@ -1,6 +1,7 @@
 #include "MoveFile.h"
 
 #include "MoveFileSeam.h"
+#include "NativePaths.h"
 #include "PathMapping.h"
 
 #include <dirent.h>
@@ -48,20 +49,10 @@ MoveResult PlainRename(const std::string& from, const std::string& to)
     return FromErrno(errno);
 }
 
-std::string_view BaseName(std::string_view path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 std::string ParentDirectory(std::string_view path)
 {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return std::string(path.substr(0, slash));
+    const std::string parent = ParentOf(path);
+    return parent.empty() ? std::string(".") : parent;
 }
 
 bool SameInode(const struct stat& a, const struct stat& b)
@@ -72,7 +63,7 @@ bool SameInode(const struct stat& a, const struct stat& b)
 // "d/a" and "./d/a" are one entry although their bytes differ.
 bool SameEntry(const std::string& from, const std::string& to)
 {
-    if (BaseName(from) != BaseName(to))
+    if (NameOf(from) != NameOf(to))
         return false;
     struct stat fromParent;
     struct stat toParent;
@@ -118,7 +109,7 @@ MoveResult WhenNameExists(const std::string& from, const std::string& to)
         return PlainRename(from, to);
     // Several names share the inode: only an entry spelled exactly like the
     // target shows that the name belongs to another link.
-    const std::optional<bool> holds = DirectoryHoldsExactly(ParentDirectory(to), BaseName(to));
+    const std::optional<bool> holds = DirectoryHoldsExactly(ParentDirectory(to), NameOf(to));
     if (!holds || *holds)
         return taken;
     return PlainRename(from, to);
@@ -156,10 +147,10 @@ MoveResult MoveByLink(const std::string& from, const std::string& to)
 
 }  // namespace
 
-MoveResult MoveFile(const CString& from, const CString& to)
+MoveResult MoveFile(const CString& directory, const CString& from, const CString& to)
 {
-    const std::optional<std::string> source = NativePath(from);
-    const std::optional<std::string> target = NativePath(to);
+    const std::optional<std::string> source = NativeEntryPath(directory, from);
+    const std::optional<std::string> target = NativeEntryPath(directory, to);
     if (!source || !target)
         return Failed(MoveError::Unmappable, 0);
     if (move_file_seam::renameNoReplace(source->c_str(), target->c_str()) == 0)

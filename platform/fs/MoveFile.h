@@ -7,7 +7,7 @@ enum class MoveError {
     None,
     NameTaken,      // another file already has the target name
     NotFound,       // the source is gone, or a directory on the way is missing
-    Unmappable,     // a path holds the marker or no exact form
+    Unmappable,     // a name holds "\" (or a NUL): no path of the program names it
     Refused,        // anything else the file system refused (errno kept)
 };
 
@@ -17,8 +17,9 @@ struct MoveResult {
     bool ok() const { return error == MoveError::None; }
 };
 
-// from and to are full program paths (JoinPath). The same file under the same
+// Renames the entry from in directory to to, both as NativeEntryPath joins
+// them (a "/" in to leads into a subfolder). The same file under the same
 // name, or under a name that differs only in letter case on a case-insensitive
 // file system, is a plain rename and succeeds; a hard link of it under another
 // name is a taken name.
-MoveResult MoveFile(const CString& from, const CString& to);
+MoveResult MoveFile(const CString& directory, const CString& from, const CString& to);

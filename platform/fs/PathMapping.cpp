@@ -1,23 +1,23 @@
 #include "PathMapping.h"
 
-#include "Cp932.h"
+#include "CharacterWalk.h"
 
 namespace {
 
-bool IsSeparator(char ch)
+// Every separator character becomes one "/" however many stand together.
+std::optional<std::string> CollapseSeparators(std::string_view text, bool backslashSeparates)
 {
-    return ch == '\\' || ch == '/';
-}
-
-// Works on decoded UTF-8, where a byte 0x5C can only be a backslash, never
-// the second half of a double-byte character such as "ソ".
-std::string CollapseSeparators(std::string_view utf8)
-{
+    // The OS would cut the path at a NUL; a path is used whole or not at all.
+    if (text.find('\0') != std::string_view::npos)
+        return std::nullopt;
     std::string native;
-    native.reserve(utf8.size());
-    for (char ch : utf8) {
-        if (!IsSeparator(ch)) {
-            native += ch;
+    native.reserve(text.size());
+    CharacterWalk walk(text);
+    Character character;
+    while (walk.Next(character)) {
+        const bool separator = character.Is('/') || (backslashSeparates && character.Is('\\'));
+        if (!separator) {
+            native += character.bytes;
             continue;
         }
         if (native.empty() || native.back() != '/')
@@ -26,62 +26,33 @@ std::string CollapseSeparators(std::string_view utf8)
     return native;
 }
 
-bool IsPlainAscii(std::string_view bytes)
-{
-    for (char ch : bytes) {
-        if (static_cast<unsigned char>(ch) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::string> NativePath(const CString& path)
 {
-    std::optional<std::string> utf8 = cp932::ToUtf8Exact(path.Bytes());
-    if (!utf8)
-        return std::nullopt;
-    // The OS would cut the path at a NUL; a path is used whole or not at all.
-    if (utf8->find('\0') != std::string::npos)
-        return std::nullopt;
-    return CollapseSeparators(*utf8);
+    return CollapseSeparators(path.Bytes(), true);
 }
 
-CString NameFromNative(std::string_view name)
+std::optional<std::string> NativeEntryPath(const CString& directory, const CString& name)
 {
-    // A backslash is a separator for the program, so inside a Linux name it
-    // must not survive as one: it becomes the marker like anything else that
-    // cannot name this file again.
-    std::string cp932;
-    cp932.reserve(name.size());
-    while (true) {
-        size_t backslash = name.find('\\');
-        std::string_view part = name.substr(0, backslash);
-        // Most names are ASCII, which CP932 holds unchanged; this keeps a
-        // listing of many entries clear of the codec.
-        if (IsPlainAscii(part))
-            cp932 += part;
-        else
-            cp932 += cp932::FromUtf8(part);
-        if (backslash == std::string_view::npos)
-            break;
-        cp932 += cp932::kMarker;
-        name.remove_prefix(backslash + 1);
-    }
-    return CString::FromBytes(cp932);
+    if (HoldsBackslash(name))
+        return std::nullopt;
+    std::optional<std::string> native = NativePath(directory);
+    const std::optional<std::string> entry = CollapseSeparators(name.Bytes(), false);
+    if (!native || !entry)
+        return std::nullopt;
+    // The name walks on its own: next to the directory's bytes a Shift_JIS
+    // name could read otherwise.
+    if (native->empty() || native->back() != '/')
+        *native += '/';
+    if (!entry->empty() && entry->front() == '/')
+        *native += entry->substr(1);
+    else
+        *native += *entry;
+    return native;
 }
 
-CString PathFromNative(std::string_view path)
+bool HoldsBackslash(const CString& name)
 {
-    CString result;
-    while (true) {
-        size_t slash = path.find('/');
-        result += NameFromNative(path.substr(0, slash));
-        if (slash == std::string_view::npos)
-            break;
-        result += '/';
-        path.remove_prefix(slash + 1);
-    }
-    return result;
+    return name.ReverseFind('\\') >= 0;
 }

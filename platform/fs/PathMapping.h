@@ -1,22 +1,25 @@
 #pragma once
-// The program's CP932 paths as Linux paths, and Linux names as CP932.
+// The program's paths as Linux paths. A text is the file system's own bytes,
+// so nothing is converted: only the separators are.
 
 #include "CString.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
-// "\" and "/" both separate and a run of them counts as one; "\" alone or a
-// leading separator is the root "/"; a relative text stays relative (the
-// process's current directory). nullopt when the text has no exact UTF-8 form
-// (the marker, or bytes that do not decode): such a text names no file.
+// A directory text or a listing pattern. The characters "\" and "/" both
+// separate and a run of them counts as one; "\" alone or a leading separator
+// is the root "/"; a relative text stays relative (the process's current
+// directory). The trail byte 0x5C of "ソ" in a Shift_JIS folder name is part
+// of its name. nullopt for a text holding a NUL, which the OS would cut.
 std::optional<std::string> NativePath(const CString& path);
 
-// A Linux file name as the program sees it: UTF-8 converted to CP932, and
-// whatever has no exact form there, a backslash included, as the marker.
-CString NameFromNative(std::string_view name);
+// The entry name in directory, the program's directory + "\" + name. A "/" in
+// the name separates, as in a typed "sub/x"; a name holding the character "\"
+// names nothing (nullopt): a Linux name may hold one, and read as a separator
+// it would lead to another file.
+std::optional<std::string> NativeEntryPath(const CString& directory, const CString& name);
 
-// A native path handed back to the program (file-open dialog, folder browser):
-// "/" separators kept, converted as NameFromNative does.
-CString PathFromNative(std::string_view path);
+// Whether the name holds the character "\", which no path of the program can
+// carry as part of a name.
+bool HoldsBackslash(const CString& name);

@@ -5,6 +5,7 @@
 #include "DialogState.h"
 #include "DialogWindow.h"
 #include "QtText.h"
+#include "TextForms.h"
 
 #include <QCheckBox>
 
@@ -19,13 +20,15 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value)
     QWidget* control = ControlOf(pDX, id);
     if (!control)
         return;
-    const CString shown = FromQString(ControlText(control));
+    const QString shown = ControlText(control);
     if (pDX->m_bSaveAndValidate) {
-        value = shown;
+        const QByteArray utf8 = shown.toUtf8();
+        value = TextFromControl(value, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
         return;
     }
-    if (shown != value)
-        SetControlText(control, ToQString(value));
+    const QString member = ToQString(value);
+    if (shown != member)
+        SetControlText(control, member);
 }
 
 void DDX_Check(CDataExchange* pDX, int id, BOOL& value)

@@ -1,12 +1,14 @@
 #include "FileOpenDialog.h"
 
+#include "FileOpenWindow.h"
+#include "NativePaths.h"
 #include "OpenFileResult.h"
 #include "PathMapping.h"
 #include "PickerRun.h"
 #include "QtFileDialog.h"
+#include "TextForms.h"
 
 #include <QAbstractItemView>
-#include <QFile>
 #include <QHeaderView>
 #include <QTreeView>
 #include <QFileInfo>
@@ -18,15 +20,11 @@ namespace {
 
 unsigned lastError = 0;
 
-std::string NativeBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 std::unique_ptr<QDialog> BuildDialog(QWidget* parent, const OpenFileRequest& request)
 {
     // Wide enough that the name, size and date columns are read whole.
-    auto dialog = NewQtFileDialog(parent, request.title, 760, 480);
+    auto dialog = std::make_unique<FileOpenWindow>(parent);
+    SetUpQtFileDialog(*dialog, request.title, 760, 480);
     if (auto* details = dialog->findChild<QTreeView*>())
         details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -57,27 +55,34 @@ std::vector<std::string> ChosenFiles(QDialog& window)
     return paths;
 }
 
-std::string ParentOf(const std::string& path)
+struct Choice {
+    CString directory;
+    std::vector<CString> names;
+};
+
+// The choice names one folder: the first path's; a path typed into another
+// one is left out.
+Choice ChoiceOf(const std::vector<std::string>& paths)
 {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {};
-    return path.substr(0, slash == 0 ? 1 : slash);
+    Choice choice;
+    const std::string directory = ParentOf(paths.front());
+    choice.directory = CString::FromBytes(directory);
+    for (const std::string& path : paths) {
+        if (ParentOf(path) == directory)
+            choice.names.push_back(CString::FromBytes(NameOf(path)));
+    }
+    return choice;
 }
 
-// The result names one folder; a path typed into another one is left out.
-std::optional<std::string> ResultOf(const std::vector<std::string>& paths)
+// A "\" in a Linux name would read as a separator once the name is in the
+// program's texts, leading to another file: a folder holding one cannot be
+// the directory, and the one file of a single choice, whose full path is
+// split at its last separator, cannot hold one either.
+bool CannotBeChosen(const std::vector<std::string>& paths, const Choice& choice)
 {
-    if (paths.empty())
-        return std::nullopt;
-    const std::string directory = ParentOf(paths.front());
-    std::vector<CString> names;
-    for (const std::string& path : paths) {
-        if (ParentOf(path) != directory)
-            continue;
-        names.push_back(NameFromNative(std::string_view(path).substr(path.rfind('/') + 1)));
-    }
-    return BuildOpenFileResult(PathFromNative(directory), names);
+    if (CannotBeAFileName(paths.front()) || HoldsBackslash(choice.directory))
+        return true;
+    return choice.names.size() == 1 && HoldsBackslash(choice.names.front());
 }
 
 }  // namespace
@@ -91,16 +96,21 @@ int GetOpenFileName(const OpenFileRequest& request, std::string& result)
         ChosenFiles,
     };
     const std::optional<std::vector<std::string>> picked = RunPicker(run, real);
-    if (!picked)
+    if (!picked || picked->empty())
         return 0;
-    const std::optional<std::string> chosen = ResultOf(*picked);
-    if (!chosen)
+    const Choice choice = ChoiceOf(*picked);
+    if (CannotBeChosen(*picked, choice)) {
+        lastError = FNERR_INVALIDFILENAME;
         return 0;
-    if (chosen->size() > request.maxFile) {
+    }
+    const std::string chosen = BuildOpenFileResult(choice.directory, choice.names);
+    // The limit was a buffer of code-page bytes: the same choices of Japanese
+    // names fit as before, although their UTF-8 is longer.
+    if (Cp932FormLength(chosen) > request.maxFile) {
         lastError = FNERR_BUFFERTOOSMALL;
         return 0;
     }
-    result = *chosen;
+    result = chosen;
     return 1;
 }
 

@@ -17,15 +17,18 @@ struct OpenFileRequest {
     CWnd* owner = nullptr;
     CString initialDir;  // resolved like any path; empty: the root
     CString title;
-    std::size_t maxFile = 2048;  // the largest result, its NULs included
+    std::size_t maxFile = 2048;  // the largest result in CP932 bytes (Cp932FormLength), its NULs included
 };
 
-// Nonzero when the person confirmed a choice; result then holds it in CP932,
-// "dir NUL name NUL ... NUL NUL" for several files and "fullpath NUL NUL" for
-// one, with "/" separators and the root as "/". Zero otherwise, with result
-// unchanged and the reason in CommDlgExtendedError.
+// Nonzero when the person confirmed a choice; result then holds it with the
+// names' own bytes, "dir NUL name NUL ... NUL NUL" for several files and
+// "fullpath NUL NUL" for one, with "/" separators and the root as "/". Zero
+// otherwise, with result unchanged and the reason in CommDlgExtendedError.
 int GetOpenFileName(const OpenFileRequest& request, std::string& result);
 
 // Why the last GetOpenFileName gave zero: FNERR_BUFFERTOOSMALL when the
-// result would exceed maxFile, 0 when the person cancelled.
+// result would exceed maxFile; FNERR_INVALIDFILENAME for a typed name that
+// cannot be a file name here (a component over 255 bytes, a folder on the way
+// that does not exist) or a choice that holds "\" where the program's paths
+// cannot carry it; 0 when the person cancelled.
 unsigned CommDlgExtendedError();

@@ -4,7 +4,6 @@
 #include "PickerRun.h"
 #include "QtFileDialog.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -30,7 +29,8 @@ void Preselect(QFileDialog& dialog, const CString& text)
 
 std::unique_ptr<QDialog> BuildBrowser(QWidget* parent, const FolderBrowserRequest& request)
 {
-    auto dialog = NewQtFileDialog(parent, request.title, 640, 440);
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    SetUpQtFileDialog(*dialog, request.title, 640, 440);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     Preselect(*dialog, request.preselect);
@@ -42,7 +42,7 @@ std::vector<std::string> ChosenFolder(QDialog& window)
     const QStringList chosen = static_cast<QFileDialog&>(window).selectedFiles();
     if (chosen.isEmpty())
         return {};
-    return {QFile::encodeName(chosen.front()).toStdString()};
+    return {NativeBytes(chosen.front())};
 }
 
 }  // namespace
@@ -55,9 +55,14 @@ bool ShowFolderBrowser(const FolderBrowserRequest& request, CString& path)
         ChosenFolder,
     };
     const std::optional<std::vector<std::string>> picked = RunPicker(run, real);
-    // A choice without a file-system path is no choice.
+    // A choice without a file-system path is no choice; nor is a folder whose
+    // path holds a "\", which the program's texts would read as a separator
+    // and so lead to another folder.
     if (!picked || picked->empty() || picked->front().empty())
         return false;
-    path = PathFromNative(picked->front());
+    const CString chosen = CString::FromBytes(picked->front());
+    if (HoldsBackslash(chosen))
+        return false;
+    path = chosen;
     return true;
 }

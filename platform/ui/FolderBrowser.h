@@ -16,6 +16,7 @@ struct FolderBrowserRequest {
     CString preselect;
 };
 
-// true when the person chose a folder that has a file-system path; path then
-// holds it in CP932 with "/" separators, the root as "/".
+// true when the person chose a folder that has a file-system path the
+// program's texts can carry (none holding "\"); path then holds it with its
+// own bytes, "/" separators, the root as "/".
 bool ShowFolderBrowser(const FolderBrowserRequest& request, CString& path);

@@ -7,14 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <string>
-
-std::unique_ptr<QFileDialog> NewQtFileDialog(QWidget* parent, const CString& title, int width, int height)
+void SetUpQtFileDialog(QFileDialog& dialog, const CString& title, int width, int height)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, ToQString(title));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->resize(width, height);
-    return dialog;
+    dialog.setWindowTitle(ToQString(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.resize(width, height);
+}
+
+std::string NativeBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
 }
 
 std::optional<QString> ExistingFolder(const CString& text)

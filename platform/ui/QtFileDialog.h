@@ -8,11 +8,14 @@
 #include <QFileDialog>
 #include <QString>
 
-#include <memory>
 #include <optional>
+#include <string>
 
-std::unique_ptr<QFileDialog> NewQtFileDialog(QWidget* parent, const CString& title, int width, int height);
+void SetUpQtFileDialog(QFileDialog& dialog, const CString& title, int width, int height);
+
+// A path from Qt as the file system's bytes.
+std::string NativeBytes(const QString& path);
 
 // The absolute, cleaned path of the existing folder the text names, or
-// nothing when it names no folder (or holds a name without a native form).
+// nothing when it names no folder.
 std::optional<QString> ExistingFolder(const CString& text);

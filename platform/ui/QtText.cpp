@@ -1,11 +1,11 @@
 #include "QtText.h"
 
-#include "Cp932.h"
+#include "TextForms.h"
 
 QString ToQString(const CString& text)
 {
-    const std::string utf8 = cp932::ToUtf8(text.Bytes());
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const std::string shown = DisplayUtf8(text.Bytes());
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 QString ToQString(const char8_t* utf8)
@@ -16,5 +16,5 @@ QString ToQString(const char8_t* utf8)
 CString FromQString(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return CString::FromBytes(cp932::FromUtf8(std::string_view(utf8.constData(), utf8.size())));
+    return CString::FromBytes(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }

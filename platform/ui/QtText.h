@@ -1,5 +1,6 @@
 #pragma once
-// CP932 texts at the Qt edge.
+// Texts at the Qt edge. A text shows as DisplayUtf8 gives it; what a person
+// types comes back as UTF-8.
 
 #include "CString.h"
 

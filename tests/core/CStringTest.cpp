@@ -6,10 +6,11 @@
 
 namespace {
 
-TEST(CString, Utf8LiteralBecomesCp932Bytes)
+TEST(CString, HoldsBytesUnchanged)
 {
-    EXPECT_EQ(CString(u8"ソ表").Bytes(), "\x83\x5C\x95\x5C");
+    EXPECT_EQ(CString(u8"ソ〜").Bytes(), "\xE3\x82\xBD\xE3\x80\x9C");
     EXPECT_EQ(CString("\x83\x5C").Bytes(), "\x83\x5C");
+    EXPECT_EQ(CString::FromBytes(std::string("a\0b", 3)).GetLength(), 3);
 }
 
 TEST(CString, PartsClampOutOfRangeCounts)
@@ -71,7 +72,7 @@ TEST(CString, DeleteClampsAndReturnsTheNewLength)
     }
 }
 
-TEST(CString, ReverseFindSkipsTrailBytes)
+TEST(CString, ReverseFindFindsCharactersNotBytes)
 {
     struct Row {
         const char* label;
@@ -80,16 +81,15 @@ TEST(CString, ReverseFindSkipsTrailBytes)
         int expected;
     };
     const Row rows[] = {
-        {"trail byte of ソ is no backslash", CString(u8"ソ"), '\\', -1},
-        {"trail byte of 表 is no backslash", CString(u8"表"), '\\', -1},
-        {"backslash after ソ", CString(u8"ソ\\"), '\\', 2},
-        {"backslash before ソ", CString(u8"\\ソ"), '\\', 0},
-        {"folder ending in ソ", CString(u8"C:\\写真\\ソ"), '\\', 7},
-        {"trail byte A of ア", CString(u8"ア"), 'A', -1},
+        {"trail byte of a Shift_JIS ソ is no backslash", CString("\x83\x5C"), '\\', -1},
+        {"backslash after a Shift_JIS ソ", CString("\x83\x5C\\"), '\\', 2},
+        {"Shift_JIS folder ending in ソ", CString("C:\\\x8E\xCA\\\x83\x5C"), '\\', 5},
+        {"trail byte A of a Shift_JIS ア", CString("\x83\x41"), 'A', -1},
+        {"backslash after UTF-8 ソ", CString(u8"ソ\\"), '\\', 3},
         {"last of several dots", CString("a.b.c"), '.', 3},
         {"not there", CString("abc"), '.', -1},
         {"empty", CString(""), '.', -1},
-        {"lone lead byte at the end is a character", CString("a\x83"), '\x83', 1},
+        {"an undecodable byte is a character of its own", CString("a\x83"), '\x83', 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -101,8 +101,8 @@ TEST(CString, FormatHasNoLengthLimit)
 {
     std::string longName(5000, 'x');
     CString text;
-    text.Format("%s-%03d.\x83\x5C", longName.c_str(), 7);
-    EXPECT_EQ(text.Bytes(), longName + "-007.\x83\x5C");
+    text.Format("%s-%03d.\xE8\xA1\xA8", longName.c_str(), 7);
+    EXPECT_EQ(text.Bytes(), longName + "-007.\xE8\xA1\xA8");
 
     // The argument may be the string's own bytes.
     CString self("ab");
@@ -115,7 +115,7 @@ int Sign(int value)
     return (value > 0) - (value < 0);
 }
 
-TEST(CString, CompareNoCaseFoldsSingleByteLettersOnly)
+TEST(CString, CompareNoCaseFoldsAsciiLettersOnly)
 {
     struct Row {
         const char* label;
@@ -131,10 +131,12 @@ TEST(CString, CompareNoCaseFoldsSingleByteLettersOnly)
         {"both empty", CString(""), CString(""), 0},
         {"folds to lower case: _ before A", CString("_"), CString("A"), -1},
         {"folds to lower case: z after _", CString("Z"), CString("_"), 1},
-        {"trail byte 0x41 not folded (ア vs ヂ)", CString(u8"ア"), CString(u8"ヂ"), -1},
+        {"trail byte 0x41 not folded (ア vs ヂ)", CString("\x83\x41"), CString("\x83\x61"), -1},
         {"letter after a double-byte character folds", CString(u8"アA"), CString(u8"アa"), 0},
-        {"bytes compare unsigned", CString("\xE0\x40"), CString("a"), 1},
+        {"Shift_JIS and UTF-8 ソ are equal", CString("\x83\x5C"), CString(u8"ソ"), 0},
+        {"bytes compare unsigned", CString(u8"亜"), CString("a"), 1},
         {"half-width katakana after ASCII", CString(u8"ｱ"), CString("z"), 1},
+        {"full-width letters do not fold", CString(u8"Ａ"), CString(u8"ａ"), -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

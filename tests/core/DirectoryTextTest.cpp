@@ -48,10 +48,4 @@ TEST(DirectoryText, QuotesAndSearchBase)
     }
 }
 
-TEST(DirectoryText, JoinPathNormalisesNothing)
-{
-    EXPECT_EQ(JoinPath(CString(u8"C:\\写真"), CString("a.txt")).Bytes(), CString(u8"C:\\写真\\a.txt").Bytes());
-    EXPECT_EQ(JoinPath(CString("C:\\dir\\"), CString("a")).Bytes(), "C:\\dir\\\\a");
-}
-
 }  // namespace

@@ -54,7 +54,9 @@ TEST(OpenFileResult, ParsesBothForms)
         {"empty name list reads as one path", "/home/me\0\0"s, PickedForm::OneFile, CString("/home"),
          {CString("me")}},
         {"nothing at all", ""s, PickedForm::OneFile, CString(""), {CString("")}},
-        {"a marker is no lead byte", "/d/\xFF\0\0"s, PickedForm::OneFile, CString("/d"), {CString("\xFF")}},
+        {"an undecodable byte is no separator", "/d/\xFF\0\0"s, PickedForm::OneFile, CString("/d"), {CString("\xFF")}},
+        {"one Shift_JIS file: its trail byte 0x5C is no separator", "/d/\x83\x5C.txt\0\0"s, PickedForm::OneFile,
+         CString("/d"), {CString("\x83\x5C.txt")}},
     };
     for (const ParseRow& row : rows) {
         SCOPED_TRACE(row.label);

@@ -523,6 +523,37 @@ e2e_start_wayland_app()
     e2e_poll 5 e2e_wl_has_keyboard "$MAIN_WINDOW" || fail "the main window did not get weston's keyboard within 5 s"
 }
 
+# From the program's start: numbering on (1003), the folder $1 typed into the
+# directory field and listed (1005); the list then has the focus and its first
+# entry selected.
+e2e_number_and_scan()
+{
+    e2e_keys Tab space             # 自動連番 on
+    e2e_keys Tab Tab Tab Tab       # list, rename, close, directory field
+    e2e_type "$1"
+    e2e_keys Tab space             # scan: the list takes the focus, first entry selected
+    e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+}
+
+# Renames the selected entry by keys: Enter, the name $2 typed into the
+# rename dialog, Enter; the dialog must close (no message box) and the main
+# window be active again. $1 names the round in a failure.
+e2e_rename_selected()
+{
+    local round=$1 name=$2 title=リネームするぞっ！ dialog
+    e2e_keys Return
+    e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
+    dialog=$FOUND_WINDOW
+    e2e_poll 5 e2e_is_active "$dialog" || fail "rename $round: the rename dialog is shown but not active"
+    e2e_type "$name"
+    e2e_keys Return
+    if ! e2e_poll 5 e2e_window_gone "$dialog"; then
+        e2e_find_window sorabun "$MAIN_WINDOW" "$dialog" && fail "rename $round: a message box came up instead of the rename"
+        fail "rename $round: the rename dialog is still shown 5 s after Enter"
+    fi
+    e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "rename $round: the main window did not become active again after the dialog"
+}
+
 # Input methods: ibus with mozc, run with the program as an unprivileged user,
 # because mozc's server refuses to run as root. Xvfb, jwm and xdotool stay
 # with the caller. As root the user is the system user sorabun-e2e, made on

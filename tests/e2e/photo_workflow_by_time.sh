@@ -18,11 +18,7 @@ touch -d '2026-07-01 10:00:00' "$dir/c.jpg"
 e2e_start_session
 e2e_start_app
 
-e2e_keys Tab space             # 自動連番 on
-e2e_keys Tab Tab Tab Tab       # list, rename, close, directory field
-e2e_type "$dir"
-e2e_keys Tab space             # scan: the list takes the focus
-e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+e2e_number_and_scan "$dir"
 # From the list to TimeSort: 1006, 2, 1004, 1005, 1018, 1019, 1025.
 e2e_keys Tab Tab Tab Tab Tab Tab Tab space
 no_selection() { ! e2e_has_selection "$1"; }
@@ -31,16 +27,8 @@ e2e_poll 5 no_selection "$MAIN_WINDOW" || fail "an entry is still selected after
 e2e_keys Tab Tab Tab
 e2e_poll 5 e2e_has_selection "$MAIN_WINDOW" || fail "no entry selected when the list got the focus"
 
-title=リネームするぞっ！
 for round in 1 2 3; do
-    e2e_keys Return
-    e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "rename $round: no window titled '$title'"
-    dialog=$FOUND_WINDOW
-    e2e_poll 5 e2e_is_active "$dialog" || fail "rename $round: the rename dialog is not active"
-    e2e_type photo
-    e2e_keys Return
-    e2e_poll 5 e2e_window_gone "$dialog" || fail "rename $round: the rename dialog is still shown"
-    e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "rename $round: the main window did not become active again"
+    e2e_rename_selected "$round" photo
 done
 
 e2e_keys alt+h v

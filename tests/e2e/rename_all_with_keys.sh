@@ -13,25 +13,10 @@ e2e_write "$dir/夏休み3.jpg" 3
 e2e_start_session
 e2e_start_app
 
-e2e_keys Tab space             # 自動連番 on
-e2e_keys Tab Tab Tab Tab       # list, rename, close, directory field
-e2e_type "$dir"
-e2e_keys Tab space             # scan: the list takes the focus, first entry selected
-e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+e2e_number_and_scan "$dir"
 
-title=リネームするぞっ！
 for round in 1 2 3; do
-    e2e_keys Return
-    e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
-    dialog=$FOUND_WINDOW
-    e2e_poll 5 e2e_is_active "$dialog" || fail "rename $round: the rename dialog is shown but not active"
-    e2e_type trip
-    e2e_keys Return
-    if ! e2e_poll 5 e2e_window_gone "$dialog"; then
-        e2e_find_window sorabun "$MAIN_WINDOW" "$dialog" && fail "rename $round: a message box came up instead of the rename"
-        fail "rename $round: the rename dialog is still shown 5 s after Enter"
-    fi
-    e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "rename $round: the main window did not become active again after the dialog"
+    e2e_rename_selected "$round" trip
 done
 
 e2e_keys Escape

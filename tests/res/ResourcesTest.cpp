@@ -2,7 +2,7 @@
 // the keyboard in a table would break, not every row.
 
 #include "CString.h"
-#include "Cp932.h"
+#include "TextForms.h"
 #include "ResourceTypes.h"
 #include "resource.h"
 
@@ -142,9 +142,9 @@ TEST(DialogTemplates, EveryControlIsVisibleAndLiesInsideItsDialog)
     }
 }
 
-// A character CP932 lacks would show as a marker on screen; every text the
-// program shows must have an exact form.
-TEST(ResourceTexts, EveryTextHasAnExactCp932Form)
+// Every text the program shows is shown as written: a broken byte in a
+// literal would show as U+FFFD.
+TEST(ResourceTexts, EveryTextShowsAsWritten)
 {
     std::vector<const char8_t*> texts;
     for (int id : kDialogIds) {
@@ -168,7 +168,7 @@ TEST(ResourceTexts, EveryTextHasAnExactCp932Form)
         ASSERT_NE(text, nullptr);
         const std::string utf8(reinterpret_cast<const char*>(text));
         SCOPED_TRACE(utf8);
-        EXPECT_EQ(CString(text).Bytes().find(cp932::kMarker), std::string::npos);
+        EXPECT_EQ(DisplayUtf8(utf8), utf8);
     }
 }
 
@@ -182,7 +182,7 @@ TEST(ResourceTexts, MenuSeparatorsHaveNoIdAndItemsHaveBoth)
     }
 }
 
-TEST(StringTable, LoadStringGivesTheConvertedText)
+TEST(StringTable, LoadStringGivesTheText)
 {
     struct Row {
         const char* label;

@@ -1,7 +1,7 @@
 #include "UiTest.h"
 
 #include "CWnd.h"
-#include "Cp932.h"
+#include "TextForms.h"
 #include "ControlLookup.h"
 #include "resource.h"
 
@@ -30,7 +30,7 @@ std::string Utf8(const char8_t* text)
 
 std::string Utf8(const CString& text)
 {
-    return cp932::ToUtf8(text.Bytes());
+    return DisplayUtf8(text.Bytes());
 }
 
 std::string Shown(QWidget* control)

@@ -18,7 +18,7 @@ QWidget* ControlWidget(CDialog& dialog, int id);
 
 // Texts and states in a form expectations can print.
 std::string Utf8(const char8_t* text);
-std::string Utf8(const CString& text);  // CP932 bytes decoded
+std::string Utf8(const CString& text);  // as a person sees it
 std::string Shown(QWidget* control);    // an edit's text
 bool IsChecked(QWidget* control);
 void Click(QWidget* control);

@@ -6,6 +6,7 @@
 
 #include "Messages.h"
 #include "QtText.h"
+#include "TextForms.h"
 #include "resource.h"
 
 #include <QAction>
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::string Cp932(const char8_t* utf8)
-{
-    return CString(utf8).Bytes();
-}
 
 // What a scripted file dialog saw when it opened.
 struct SeenPicker {
@@ -102,9 +98,12 @@ TEST_F(GatherTest, TimeSortOrdersOldestFirstAndDropsWhatIsGone)
         {"a deleted file drops out", {{"a", S(1)}, {"b", S(2)}, {"c", S(3)}}, {"b"}, 1, {"a", "c"}},
         {"a folder by its own time", {{"a", S(2)}, {".sub/", S(1)}}, {}, 1, {".sub", "a"}},
         {"Japanese names", {{"写真2.jpg", S(1)}, {"写真1.jpg", S(2)}}, {}, 1,
-         {Cp932(u8"写真2.jpg"), Cp932(u8"写真1.jpg")}},
+         {Utf8(u8"写真2.jpg"), Utf8(u8"写真1.jpg")}},
         {"a file named *.* is looked up by its name", {{"*.*", S(2)}, {"a", S(1)}}, {}, 1, {"a", "*.*"}},
-        {"a name without a CP932 form addresses no file", {{"café", S(1)}, {"a", S(2)}}, {}, 1, {"a"}},
+        {"names CP932 lacks are looked up like any other", {{"café", S(1)}, {"a〜b", S(3)}, {"a", S(2)}}, {}, 1,
+         {"café", "a", "a〜b"}},
+        {"a name holding a backslash is dropped, though a/b exists", {{"a\\b", S(1)}, {"a/", S(5)}, {"a/b", S(2)},
+         {"c", S(3)}}, {}, 1, {"c"}},
         {"nothing left", {{"a", S(1)}}, {"a"}, 1, {}},
         {"an empty list", {}, {}, 1, {}},
     };
@@ -177,7 +176,7 @@ TEST_F(GatherTest, PickerCancelChangesNothing)
         action->trigger();
         ASSERT_TRUE(seen.seen);
         EXPECT_EQ(seen.kind, ModalKind::FileOpen);
-        EXPECT_EQ(seen.caption.Bytes(), Cp932(u8"ファイルを選択"));
+        EXPECT_EQ(seen.caption.Bytes(), Utf8(u8"ファイルを選択"));
         EXPECT_EQ(seen.initialPath.Bytes(), Path("d"));
         EXPECT_EQ(seen.owner, &dlg);
         EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b"}));
@@ -226,6 +225,8 @@ TEST_F(GatherTest, PickedFilesMergeByDirectoryAndExactName)
     MakeFile("d/a");
     MakeFile("d/b");
     MakeFile("bak/a.txt.bak");
+    MakeDirectory("ソ");
+    MakeDirectory("\x83\x5C");  // ソ in Shift_JIS
     const std::string d = Path("d");
     const std::string e = Path("e");
     const PickRow rows[] = {
@@ -242,9 +243,14 @@ TEST_F(GatherTest, PickedFilesMergeByDirectoryAndExactName)
          {"a.txt", "a.txt.bak"}, e},
         {"one file in the root, then several there, keeps the list", nullptr, nullptr, {{"/x"}, {"/y", "/z"}},
          {"x", "y", "z"}, "/"},
-        {"a name holding ソ and 表 is kept whole", nullptr, nullptr, {{e + "/ソ表.txt"}}, {Cp932(u8"ソ表.txt")}, e},
-        {"a folder named ソ is the directory", nullptr, nullptr, {{"/tmp/ソ/a"}}, {"a"}, Cp932(u8"/tmp/ソ")},
-        {"a name without a CP932 form holds the marker", nullptr, nullptr, {{e + "/café"}}, {"caf\xFF"}, e},
+        {"a name holding ソ and 表 is kept whole", nullptr, nullptr, {{e + "/ソ表.txt"}}, {Utf8(u8"ソ表.txt")}, e},
+        {"a folder named ソ is the directory", nullptr, nullptr, {{Path("ソ/a")}}, {"a"}, Path("ソ")},
+        {"names CP932 lacks are kept as they are", nullptr, nullptr, {{e + "/café", e + "/a〜b"}},
+         {"a〜b", "café"}, e},
+        {"one Shift_JIS name is split at its last separator only", nullptr, nullptr,
+         {{e + "/\x83\x5C\x83\x74\x83\x67.txt"}}, {"\x83\x5C\x83\x74\x83\x67.txt"}, e},
+        {"a Shift_JIS folder is the directory", nullptr, nullptr, {{Path("\x83\x5C/a")}}, {"a"},
+         Path("\x83\x5C")},
         {"several: the unread field, not the member, is compared", "d", "e", {{e + "/x", e + "/y"}},
          {"a", "b", "x", "y"}, e},
         {"one: the unread field, not the member, is compared", "d", "e", {{e + "/x"}}, {"a", "b", "x"}, e},
@@ -265,7 +271,83 @@ TEST_F(GatherTest, PickedFilesMergeByDirectoryAndExactName)
             }
             EXPECT_EQ(Entries(), row.entries);
             EXPECT_EQ(dlg.m_directory.Bytes(), row.directory);
-            EXPECT_EQ(FieldText(), row.directory);
+            EXPECT_EQ(FieldText(), DisplayUtf8(row.directory));
+        }
+    });
+}
+
+// The picker's adds move the entries already listed; the one selected when
+// the focus came back to the list stays selected, so the next Enter renames
+// the entry that is highlighted.
+TEST_F(GatherTest, TheSelectedEntryStaysSelectedAsPickedNamesAreAdded)
+{
+    MakeDirectory("d");
+    MakeFile("d/b");
+    MakeFile("d/d");
+    Run([&] {
+        List("d");
+        PressKey(dlg, Qt::Key_Down);
+        ASSERT_EQ(dlg.m_fileList.GetCurSel(), 1);
+        ExpectPick({Path("d/c"), Path("d/a")});
+        MenuAction(ID_FILE_SELECT_ADD)->trigger();
+        // The focus came back to the list (entry 0, "b", selected), then "a" went before it.
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b", "c", "d"}));
+        EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
+        EXPECT_EQ(dlg.m_fileList.GetCurSel(), 1);
+        EXPECT_EQ(ViewSelection(), 1);
+
+        std::string oldName;
+        modal_seam::Expect([&oldName](const ModalRun& run) {
+            oldName = Shown(FindChildByControlId(run, IDC_OLD_NAME));
+            PressKey(WindowOf(run), Qt::Key_Escape);
+        });
+        PressKey(dlg, Qt::Key_Return);
+        EXPECT_EQ(oldName, "b");
+    });
+}
+
+// A typed name that cannot be a file name here, or a choice the program's
+// paths cannot carry: "sss", then the dialog again with the same request; the
+// list is untouched until a choice can be taken.
+TEST_F(GatherTest, AnInvalidFileNameShowsTheMessageAndTheDialogAgain)
+{
+    MakeDirectory("d");
+    MakeDirectory("a\\b");
+    MakeFile("d/a");
+    struct Row {
+        const char* label;
+        std::vector<std::string> pick;
+    };
+    const Row rows[] = {
+        {"a name longer than 255 bytes", {Path("d/") + std::string(256, 'x')}},
+        {"a Japanese name longer than 255 bytes", {Path("d/") + Utf8(u8"写真の名前がとても長い") + std::string(230, 'x')}},
+        {"a name through a folder that does not exist", {Path("d/missing/b")}},
+        {"one name holding a backslash", {Path("d/x\\y")}},
+        {"a folder holding a backslash", {Path("a\\b/x"), Path("a\\b/y")}},
+    };
+    Run([&] {
+        List("d");
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            modal_seam::ClearLog();
+            SeenPicker first;
+            SeenPicker second;
+            SeenMessage message;
+            ExpectPick(row.pick, Qt::Key_Return, &first);
+            ExpectMessageBox(message);
+            ExpectPick({Path("d/b")}, Qt::Key_Return, &second);
+            Click(IDC_SELECT_FILES);
+            ASSERT_TRUE(message.seen);
+            EXPECT_EQ(message.text.Bytes(), CString(kMsgInvalidFileName).Bytes());
+            EXPECT_EQ(message.owner, &dlg);
+            ASSERT_TRUE(second.seen);
+            EXPECT_EQ(second.kind, ModalKind::FileOpen);
+            EXPECT_EQ(second.initialPath.Bytes(), first.initialPath.Bytes());
+            EXPECT_EQ(second.caption.Bytes(), first.caption.Bytes());
+            EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b"}));
+            EXPECT_EQ(NestedRuns(), 3);
+            Click(IDC_CLEAR_LIST);
+            List("d");
         }
     });
 }
@@ -275,6 +357,7 @@ TEST_F(GatherTest, PickedFilesMergeByDirectoryAndExactName)
 TEST_F(GatherTest, TooManyFilesShowsTheMessageAndTheDialogAgain)
 {
     MakeDirectory("d");
+    MakeDirectory("e");
     MakeFile("d/a");
     std::vector<std::string> many;
     for (int i = 0; i < 300; ++i)
@@ -315,7 +398,7 @@ TEST_F(GatherTest, BrowserPreselectsTheFieldTextAndCancelChangesNothing)
         {"quotes kept", Q("\"" + Path("d") + "\""), "\"" + Path("d") + "\""},
         {"a relative text", QStringLiteral("d"), "d"},
         {"a missing folder", Q(Path("missing")), Path("missing")},
-        {"Japanese", QStringLiteral("写真"), Cp932(u8"写真")},
+        {"Japanese", QStringLiteral("写真"), Utf8(u8"写真")},
     };
     Run([&] {
         List("d");
@@ -327,13 +410,40 @@ TEST_F(GatherTest, BrowserPreselectsTheFieldTextAndCancelChangesNothing)
             Click(IDC_BROWSE);
             ASSERT_TRUE(seen.seen);
             EXPECT_EQ(seen.kind, ModalKind::FolderBrowser);
-            EXPECT_EQ(seen.caption.Bytes(), Cp932(u8"フォルダを選択してください"));
+            EXPECT_EQ(seen.caption.Bytes(), Utf8(u8"フォルダを選択してください"));
             EXPECT_EQ(seen.owner, &dlg);
             EXPECT_EQ(seen.initialPath.Bytes(), row.preselected);
             EXPECT_EQ(FieldText(), FromQString(row.typed).Bytes());
             EXPECT_EQ(Entries(), (std::vector<std::string>{"a"}));
         }
         EXPECT_EQ(NestedRuns(), 5) << "no message";
+    });
+}
+
+// A folder from an old archive, named in Shift_JIS bytes: the field shows it
+// decoded, and the bytes stay the directory through every exchange, so the
+// folder is listed and its files renamed.
+TEST_F(GatherTest, AShiftJisFolderChosenInTheBrowserIsListedAndItsFilesRenamed)
+{
+    const std::string folder = "\x83\x5C\x83\x74\x83\x67";  // ソフト
+    MakeDirectory(folder);
+    MakeFile(folder + "/a.txt");
+    Run([&] {
+        ExpectPick({Path(folder)});
+        Click(IDC_BROWSE);
+        EXPECT_EQ(FieldText(), Path("ソフト"));
+        EXPECT_EQ(dlg.m_directory.Bytes(), Path(folder));
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"a.txt"}));
+
+        modal_seam::Expect([](const ModalRun& run) {
+            TypeText(WindowOf(run), QStringLiteral("b"));
+            PressKey(WindowOf(run), Qt::Key_Return);
+        });
+        PressKey(dlg, Qt::Key_Return);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"b.txt"}));
+        EXPECT_EQ(dlg.m_directory.Bytes(), Path(folder));
+        EXPECT_TRUE(std::filesystem::exists(Path(folder + "/b.txt")));
+        EXPECT_FALSE(std::filesystem::exists(Path(folder + "/a.txt")));
     });
 }
 
@@ -349,7 +459,7 @@ TEST_F(GatherTest, ChosenFolderIsListedWithTheFocusOnTheList)
         ReplaceText(IDC_DIRECTORY, Q(Path("d")));
         ExpectPick({Path("写真")});
         Click(IDC_BROWSE);
-        EXPECT_EQ(FieldText(), Cp932(reinterpret_cast<const char8_t*>(Path("写真").c_str())));
+        EXPECT_EQ(FieldText(), Path("写真"));
         EXPECT_EQ(dlg.m_directory.Bytes(), FieldText());
         EXPECT_EQ(Entries(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
         EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);

@@ -161,24 +161,22 @@ TEST_F(MainDialogScanTest, ListingTwiceDoesNotDoubleTheList)
     });
 }
 
-// The entry keeps the name's bytes (or the marker); only what the row shows
-// differs, so that every name reads on one line.
+// The entry keeps the name's bytes; only what the row shows differs: a
+// Shift_JIS name reads as its characters, and every name on one line.
 TEST_F(MainDialogScanTest, EveryNameIsListedAsItIsAndShownOnOneLine)
 {
     struct Row {
         const char* label;
-        std::string onDisk;  // UTF-8
-        std::string entry;   // CP932
+        std::string onDisk;  // its bytes, also the entry's
         QString shown;
     };
     const Row rows[] = {
-        {"outside the code page", "\U0001F600.txt", std::string(1, cp932::kMarker) + ".txt",
-         QString(QChar(0xFFFD)) + QStringLiteral(".txt")},
-        {"a line break", "a\nb.txt", "a\nb.txt", QStringLiteral("a\uFFFDb.txt")},
-        {"a tab and a carriage return", "a\tb\r.txt", "a\tb\r.txt", QStringLiteral("a\uFFFDb\uFFFD.txt")},
-        {"delete", "a\x7F.txt", "a\x7F.txt", QStringLiteral("a\uFFFD.txt")},
-        {"Japanese with trail bytes 0x5C and 0x7C", "\u30BD\u30DD.txt", "\x83\x5C\x83\x7C.txt",
-         QStringLiteral("\u30BD\u30DD.txt")},
+        {"outside the code page", "\U0001F600\u301C.txt", QStringLiteral("\U0001F600\u301C.txt")},
+        {"Shift_JIS bytes", "\x83\x5C\x83\x74\x83\x67.txt", QStringLiteral("\u30BD\u30D5\u30C8.txt")},
+        {"an undecodable byte", "a\xFF.txt", QStringLiteral("a\uFFFD.txt")},
+        {"a line break", "a\nb.txt", QStringLiteral("a\uFFFDb.txt")},
+        {"a tab and a carriage return", "a\tb\r.txt", QStringLiteral("a\uFFFDb\uFFFD.txt")},
+        {"delete", "a\x7F.txt", QStringLiteral("a\uFFFD.txt")},
     };
     Run([&] {
         int folder = 0;
@@ -189,7 +187,7 @@ TEST_F(MainDialogScanTest, EveryNameIsListedAsItIsAndShownOnOneLine)
             MakeFile(dir + "/" + row.onDisk);
             ReplaceText(IDC_DIRECTORY, Q(Path(dir)));
             Click(IDC_ADD_ALL_FILES);
-            ASSERT_EQ(Entries(), std::vector<std::string>{row.entry});
+            ASSERT_EQ(Entries(), std::vector<std::string>{row.onDisk});
             auto* view = qobject_cast<QListView*>(Control(IDC_FILE_LIST));
             ASSERT_NE(view, nullptr);
             EXPECT_EQ(view->model()->data(view->model()->index(0, 0)).toString(), row.shown);

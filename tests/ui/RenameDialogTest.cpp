@@ -1,6 +1,5 @@
 #include "CRenameDialog.h"
 #include "CWinApp.h"
-#include "Cp932.h"
 #include "ExtensionMode.h"
 #include "Messages.h"
 #include "RenameTestDirectory.h"
@@ -170,6 +169,8 @@ TEST_F(RenameDialogTest, TypingComposesTheNewNameAfterEveryCharacter)
          u8"ｶﾅ\\/ .", u8"", u8""},
         {"kept extension doubled by a typed one", u8"a.txt", EXT_KEEP, u8"", TRUE, 100, u8"b.txt", u8"100 ",
          u8".txt"},
+        {"the wave dash input methods type, and a heart", u8"ライブ♡.jpg", EXT_KEEP, u8"", TRUE, 2, u8"夏〜♡",
+         u8"02 ", u8".jpg"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -348,6 +349,54 @@ TEST_F(RenameDialogTest, ConfirmingMovesTheFileInItsDirectory)
     }
 }
 
+// A name from an old archive, in Shift_JIS bytes: the old-name field shows it
+// decoded and gives its bytes back, so the file is found; re-entered (by the
+// button or Shift) it is the name as seen, and confirming gives the file that
+// name in UTF-8.
+TEST_F(RenameDialogTest, AShiftJisNameKeepsItsBytesUntilRetyped)
+{
+    const std::string legacy = "\x83\x5C\x83\x74\x83\x67.txt";  // ソフト.txt
+    enum class How { Typed, ReenterButton, ShiftAtOpening };
+    struct Row {
+        const char* label;
+        How how;
+        int extMode;
+        const char8_t* newName;
+    };
+    const Row rows[] = {
+        {"a new name typed", How::Typed, EXT_KEEP, u8"x.txt"},
+        {"the old name re-entered by the button", How::ReenterButton, EXT_NONE, u8"ソフト.txt"},
+        {"the old name re-entered by Shift at opening", How::ShiftAtOpening, EXT_NONE, u8"ソフト.txt"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        RenameTestDirectory here;
+        here.Write(legacy, "content");
+        CRenameDialog dlg;
+        Fill(dlg, u8"", row.extMode);
+        dlg.m_oldName = CString::FromBytes(legacy);
+        dlg.m_directory = here.Text();
+        if (row.how == How::ShiftAtOpening)
+            HoldShift();
+        const int result = RunDialog(dlg, [&] {
+            ReleaseShift(WindowOf(dlg));
+            EXPECT_EQ(Shown(ControlWidget(dlg, IDC_OLD_NAME)), Utf8(u8"ソフト.txt"));
+            if (row.how == How::Typed)
+                TypeText(dlg, QStringLiteral("x"));
+            if (row.how == How::ReenterButton)
+                Click(ControlWidget(dlg, IDC_REENTER_OLD_NAME));
+            EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), Utf8(row.newName));
+            Click(ControlWidget(dlg, IDOK));
+        });
+        ReleaseShift();
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(dlg.m_oldName.Bytes(), legacy);
+        EXPECT_EQ(dlg.m_newName.Bytes(), Utf8(row.newName));
+        EXPECT_EQ(here.Snapshot(), (std::map<std::string, std::string>{{Utf8(row.newName), "content"}}));
+        EXPECT_FALSE(AnyMessageBoxShown());
+    }
+}
+
 TEST_F(RenameDialogTest, ConfirmingWithAnEmptyTypedNameDoesNothing)
 {
     struct Row {
@@ -398,7 +447,6 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
         {"a slash into a missing directory", "", u8"a.txt", QStringLiteral("sub/x")},
         {"a backslash into a missing directory", "", u8"a.txt", QStringLiteral("sub\\x")},
         {"longer than a file name may be", "", u8"a.txt", QString(300, QLatin1Char('x'))},
-        {"a character code page 932 lacks", "", u8"a.txt", ToQ(u8"caf\u00e9")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

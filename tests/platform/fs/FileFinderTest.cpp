@@ -1,6 +1,5 @@
 #include "FileFinder.h"
 
-#include "Cp932.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 
 namespace {
 
+// "ソ" and "表" in Shift_JIS both end in 0x5C, the byte of "\".
 constexpr const char* kSo = "\x83\x5C";
 constexpr const char* kHyo = "\x95\x5C";
 
@@ -28,18 +28,7 @@ std::string Utf8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-CString Marker()
-{
-    return CString::FromBytes(std::string(1, cp932::kMarker));
-}
-
-bool HasMarker(const CString& name)
-{
-    return name.Bytes().find(cp932::kMarker) != std::string::npos;
-}
-
-// name (CP932 bytes) -> attribute word, or nullopt when FindFirst fails.
-// Names with the marker can coincide, hence a multimap.
+// name (its bytes) -> attribute word, or nullopt when FindFirst fails.
 using Listing = std::multimap<std::string, std::uint32_t>;
 
 std::optional<Listing> List(const CString& pattern)
@@ -173,7 +162,6 @@ TEST_F(FileFinderTest, ListingFailsWhenThereIsNoDirectoryToRead)
     const Row rows[] = {
         {"missing directory", dir.Text("missing") + "\\*.*"},
         {"a file, not a directory", dir.Text("plain.txt") + "\\*.*"},
-        {"marker in the directory", dir.Text("a") + Marker() + "\\*.*"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -232,26 +220,30 @@ TEST_F(FileFinderTest, FindFileLooksUpEveryNameLiterally)
     Touch("*.*");
     Touch("a.txt");
     MakeDirectory("sub");
+    Touch("sub/b");
+    Touch("sub\\b");
     struct Row {
         const char* label;
-        CString path;
+        CString directory;
+        CString name;
         const char* expected;  // nullptr: not found
         std::uint32_t attributes;
     };
     const Row rows[] = {
-        {"a file named *.*", dir.Text("*.*"), "*.*", 0x20},
-        {"no file named *.*", empty.Text("*.*"), nullptr, 0},
-        {"a plain name", dir.Text("a.txt"), "a.txt", 0x20},
-        {"a folder", dir.Text("sub"), "sub", 0x10},
-        {"wildcards do not match", dir.Text("a.*"), nullptr, 0},
-        {"trailing separator", dir.Text() + "\\", nullptr, 0},
-        {"the marker", dir.Text() + "\\" + Marker(), nullptr, 0},
+        {"a file named *.*", dir.Text(), "*.*", "*.*", 0x20},
+        {"no file named *.*", empty.Text(), "*.*", nullptr, 0},
+        {"a plain name", dir.Text(), "a.txt", "a.txt", 0x20},
+        {"the directory ending in a separator", dir.Text() + "\\", "a.txt", "a.txt", 0x20},
+        {"a folder", dir.Text(), "sub", "sub", 0x10},
+        {"wildcards do not match", dir.Text(), "a.*", nullptr, 0},
+        {"no name", dir.Text(), "", nullptr, 0},
+        {"a name holding a backslash, though both it and sub/b exist", dir.Text(), "sub\\b", nullptr, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         FileFinder finder;
         WIN32_FIND_DATAA record;
-        const bool found = finder.FindFile(row.path, record);
+        const bool found = finder.FindFile(row.directory, row.name, record);
         WIN32_FIND_DATAA next;
         EXPECT_FALSE(finder.FindNext(next)) << "a lookup left a search open";
         if (!row.expected) {
@@ -306,66 +298,41 @@ TEST_F(FileFinderTest, SymlinkReportsItsTargetsTime)
     EXPECT_EQ(found->ftLastWriteTime.dwHighDateTime, 1u);
 }
 
-TEST_F(FileFinderTest, NamesWithoutAnExactFormAreListedButNeverResolve)
-{
-    // Names a marker might be mistaken for: they must stay untouched by any
-    // lookup of a marked name.
-    Touch(Utf8(u8"a\uFFFD.txt"));
-    Touch("a_.txt");
-    Touch("a?.txt");
-    Touch("a.txt");
-    Touch("a\\.txt");
-    Touch(Utf8(u8"a😀.txt"));
-    Touch("a\xC3.txt");
-
-    const auto listed = List(Every());
-    ASSERT_TRUE(listed);
-    int marked = 0;
-    for (const auto& [bytes, attributes] : *listed) {
-        const CString name = CString::FromBytes(bytes);
-        SCOPED_TRACE(bytes);
-        const auto found = Lookup(dir.Text() + "\\" + name);
-        if (!HasMarker(name)) {
-            EXPECT_TRUE(found);
-            continue;
-        }
-        ++marked;
-        EXPECT_EQ(attributes, 0x20u);
-        EXPECT_FALSE(found);
-    }
-    // The replacement character, the backslash, the emoji and the bad byte
-    // all show as the same text.
-    EXPECT_EQ(marked, 4);
-    EXPECT_EQ(listed->count("a" + Marker().Bytes() + ".txt"), 4u);
-    EXPECT_TRUE(listed->contains("a_.txt"));
-    EXPECT_TRUE(listed->contains("a?.txt"));
-}
-
 TEST_F(FileFinderTest, JapaneseNamesRoundTrip)
 {
     MakeDirectory(Utf8(u8"ソ"));
     Touch(Utf8(u8"ソ/表.txt"));
     Touch(Utf8(u8"ソ/ソ表ソ"));
     MakeDirectory(Utf8(u8"ソ/予定表"));
+    // An old archive's folder and file, named in Shift_JIS bytes.
+    MakeDirectory(kSo);
+    Touch(std::string(kSo) + "/" + kHyo + ".txt");
 
-    // The directory's trail byte 0x5C must not pass for the separator.
-    const CString base = dir.Text(kSo);
-    const auto listed = List(base + "\\*.*");
-    ASSERT_TRUE(listed);
-    const Listing expected = {
-        {".", 0x10},
-        {"..", 0x10},
-        {std::string(kHyo) + ".txt", 0x20},
-        {std::string(kSo) + kHyo + kSo, 0x20},
-        {"\x97\x5C\x92\xE8\x95\x5C", 0x10},  // 予定表
+    struct Row {
+        const char* label;
+        CString base;
+        Listing expected;
     };
-    EXPECT_EQ(*listed, expected);
-    for (const auto& [name, attributes] : *listed) {
-        SCOPED_TRACE(name);
-        const auto found = Lookup(base + "\\" + CString::FromBytes(name));
-        ASSERT_TRUE(found);
-        EXPECT_EQ(found->cFileName.Bytes(), name);
-        EXPECT_EQ(found->dwFileAttributes, attributes);
+    const Row rows[] = {
+        {"a UTF-8 folder", dir.Text() + "\\" + CString(u8"ソ"),
+         {{".", 0x10}, {"..", 0x10}, {Utf8(u8"表.txt"), 0x20}, {Utf8(u8"ソ表ソ"), 0x20}, {Utf8(u8"予定表"), 0x10}}},
+        // The folder's trail byte 0x5C must not pass for the separator.
+        {"a Shift_JIS folder", dir.Text() + "\\" + CString(kSo),
+         {{".", 0x10}, {"..", 0x10}, {std::string(kHyo) + ".txt", 0x20}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const auto listed = List(row.base + "\\*.*");
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(*listed, row.expected);
+        for (const auto& [name, attributes] : *listed) {
+            SCOPED_TRACE(name);
+            FileFinder finder;
+            WIN32_FIND_DATAA found;
+            ASSERT_TRUE(finder.FindFile(row.base, CString::FromBytes(name), found));
+            EXPECT_EQ(found.cFileName.Bytes(), name);
+            EXPECT_EQ(found.dwFileAttributes, attributes);
+        }
     }
 }
 

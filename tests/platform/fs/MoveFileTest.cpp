@@ -1,6 +1,5 @@
 #include "MoveFile.h"
 
-#include "Cp932.h"
 #include "MoveFileSeam.h"
 #include "TempDirectory.h"
 
@@ -17,16 +16,11 @@
 
 namespace {
 
-CString Marker()
-{
-    return CString::FromBytes(std::string(1, cp932::kMarker));
-}
-
 class MoveFileTest : public ::testing::Test {
 protected:
     MoveResult Move(const std::string& from, const std::string& to) const
     {
-        return MoveFile(dir.Text(from.c_str()), dir.Text(to.c_str()));
+        return MoveFile(dir.Text(), CString::FromBytes(from), CString::FromBytes(to));
     }
     nlink_t Links(const std::string& name) const
     {
@@ -63,17 +57,17 @@ TEST_F(MoveFileTest, SameEntryUnderTheSameOrAnEquivalentTextSucceeds)
     ASSERT_EQ(link(dir.Path("same.txt").c_str(), dir.Path("elsewhere").c_str()), 0);
     struct Row {
         const char* label;
-        CString from;
+        CString directory;
         CString to;
     };
     const Row rows[] = {
-        {"same bytes", dir.Text("same.txt"), dir.Text("same.txt")},
-        {"doubled separator", dir.Text() + "\\\\same.txt", dir.Text("same.txt")},
-        {"through the directory itself", dir.Text() + "\\.\\same.txt", dir.Text("same.txt")},
+        {"same bytes", dir.Text(), "same.txt"},
+        {"directory ending in a separator", dir.Text() + "\\", "same.txt"},
+        {"through the directory itself", dir.Text(), "./same.txt"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(MoveFile(row.from, row.to).error, MoveError::None);
+        EXPECT_EQ(MoveFile(row.directory, "same.txt", row.to).error, MoveError::None);
         EXPECT_EQ(dir.Read("same.txt"), "content");
         EXPECT_EQ(Links("same.txt"), 2u);
     }
@@ -93,6 +87,11 @@ TEST_F(MoveFileTest, AHardLinkUnderAnotherNameIsATakenName)
 TEST_F(MoveFileTest, FailuresChangeNothing)
 {
     dir.Write("here.txt", "content");
+    // A "\" in a name would read as a separator: "sub\here.txt" must never
+    // reach sub/here.txt, nor "sub\new.txt" create sub/new.txt.
+    ASSERT_EQ(mkdir(dir.Path("sub").c_str(), 0755), 0);
+    dir.Write("sub/here.txt", "in sub");
+    dir.Write("sub\\here.txt", "backslash");
     const std::string tooLong(256, 'x');
     struct Row {
         const char* label;
@@ -101,21 +100,19 @@ TEST_F(MoveFileTest, FailuresChangeNothing)
         MoveError expected;
     };
     const Row rows[] = {
-        {"source missing", dir.Text("gone.txt"), dir.Text("new.txt"), MoveError::NotFound},
-        {"name over 255 bytes", dir.Text("here.txt"), dir.Text(tooLong.c_str()),
-         MoveError::Refused},
-        {"marker in the source", dir.Text("here") + Marker() + ".txt", dir.Text("new.txt"),
-         MoveError::Unmappable},
-        {"marker in the target", dir.Text("here.txt"), dir.Text("new") + Marker() + ".txt",
-         MoveError::Unmappable},
-        {"lone lead byte in the target", dir.Text("here.txt"), dir.Text("new\x81"),
-         MoveError::Unmappable},
+        {"source missing", "gone.txt", "new.txt", MoveError::NotFound},
+        {"name over 255 bytes", "here.txt", CString::FromBytes(tooLong), MoveError::Refused},
+        {"a backslash in the source", "sub\\here.txt", "new.txt", MoveError::Unmappable},
+        {"a backslash in the target", "here.txt", "sub\\new.txt", MoveError::Unmappable},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(MoveFile(row.from, row.to).error, row.expected);
+        EXPECT_EQ(MoveFile(dir.Text(), row.from, row.to).error, row.expected);
         EXPECT_EQ(dir.Read("here.txt"), "content");
+        EXPECT_EQ(dir.Read("sub/here.txt"), "in sub");
+        EXPECT_EQ(dir.Read("sub\\here.txt"), "backslash");
         EXPECT_FALSE(dir.Exists("new.txt"));
+        EXPECT_FALSE(dir.Exists("sub/new.txt"));
     }
 }
 
@@ -130,7 +127,7 @@ TEST_F(MoveFileTest, RefusedKeepsTheErrno)
 TEST_F(MoveFileTest, ATargetInAMissingDirectoryCreatesNothing)
 {
     dir.Write("here.txt", "content");
-    const MoveResult result = MoveFile(dir.Text("here.txt"), dir.Text("missing\\new.txt"));
+    const MoveResult result = Move("here.txt", "missing/new.txt");
     EXPECT_TRUE(result.error == MoveError::NotFound || result.error == MoveError::Refused)
         << static_cast<int>(result.error);
     EXPECT_EQ(dir.Read("here.txt"), "content");

@@ -1,7 +1,5 @@
 #include "PathMapping.h"
 
-#include "Cp932.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,9 +7,9 @@
 
 namespace {
 
-// "ソ" and "表" in CP932 both end in 0x5C, the byte of "\".
-constexpr const char* kSo = "\x83\x5C";
-constexpr const char* kHyo = "\x95\x5C";
+// "ソ" and "表" in Shift_JIS both end in 0x5C, the byte of "\".
+const std::string kSo = "\x83\x5C";
+const std::string kHyo = "\x95\x5C";
 
 std::string Utf8(const char8_t* text)
 {
@@ -36,11 +34,11 @@ TEST(NativePathTest, MapsProgramTextsToLinuxPaths)
         {"trailing separator kept once", "dir\\\\", "dir/"},
         {"relative stays relative", "sub\\file.txt", "sub/file.txt"},
         {"wildcards are ordinary", "a*\\?b", "a*/?b"},
-        {"trail byte 0x5C does not split", CString("x\\") + kSo + "\\" + kHyo + ".txt",
-         Utf8(u8"x/ソ/表.txt")},
-        {"trail byte 0x5C at the end is no separator", CString("dir\\") + kSo, Utf8(u8"dir/ソ")},
-        {"marker names nothing", CString("dir\\a") + CString::FromBytes(std::string(1, cp932::kMarker)) + "b", std::nullopt},
-        {"lone lead byte names nothing", "dir\\a\x81", std::nullopt},
+        {"UTF-8 unchanged", CString(u8"写真\\〜♡🍣"), Utf8(u8"写真/〜♡🍣")},
+        {"Shift_JIS folders keep their bytes; trail byte 0x5C does not split",
+         CString::FromBytes("x\\" + kSo + "\\" + kHyo + ".txt"), "x/" + kSo + "/" + kHyo + ".txt"},
+        {"Shift_JIS trail byte 0x5C at the end is no separator", CString::FromBytes("dir\\" + kSo), "dir/" + kSo},
+        {"undecodable bytes kept", CString::FromBytes("dir\\a\x81\xFF"), "dir/a\x81\xFF"},
         {"NUL would cut the path", CString::FromBytes(std::string("a\0b", 3)), std::nullopt},
     };
     for (const Row& row : rows) {
@@ -49,43 +47,30 @@ TEST(NativePathTest, MapsProgramTextsToLinuxPaths)
     }
 }
 
-TEST(NameFromNativeTest, ConvertsLinuxNamesAndMarksWhatHasNoExactForm)
+TEST(NativePathTest, EntryPathsNeverReadABackslashInANameAsASeparator)
 {
-    const std::string marker(1, cp932::kMarker);
     struct Row {
         const char* label;
-        std::string native;
-        std::string expected;
+        CString directory;
+        CString name;
+        std::optional<std::string> expected;
     };
     const Row rows[] = {
-        {"ASCII unchanged", "Read Me~1.txt", "Read Me~1.txt"},
-        {"Japanese to CP932", Utf8(u8"ソ表.txt"), std::string(kSo) + kHyo + ".txt"},
-        {"backslash becomes the marker", "a\\b", "a" + marker + "b"},
-        {"emoji becomes the marker", Utf8(u8"a😀b"), "a" + marker + "b"},
-        {"backslash next to Japanese", Utf8(u8"ソ\\表"), std::string(kSo) + marker + kHyo},
-        {"replacement character itself", Utf8(u8"a\uFFFD"), "a" + marker},
+        {"plain", "/d", "a.txt", "/d/a.txt"},
+        {"directory ending in a separator", "/d\\", "a", "/d/a"},
+        {"empty directory is the root", "", "a", "/a"},
+        {"a Shift_JIS name beside a UTF-8 folder keeps its bytes", CString(u8"/写真"),
+         CString::FromBytes(kSo + kHyo + ".txt"), Utf8(u8"/写真/") + kSo + kHyo + ".txt"},
+        {"a slash in a typed name leads into a folder", "/d", "sub//x", "/d/sub/x"},
+        {"a name holding a backslash names nothing", "/d", "a\\b", std::nullopt},
+        {"nor one after a UTF-8 character", "/d", CString(u8"ソ\\"), std::nullopt},
+        {"nor a backslash beside an undecodable byte", "/d", CString::FromBytes("\xFF\\"), std::nullopt},
+        {"a NUL in the name", "/d", CString::FromBytes(std::string("a\0b", 3)), std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(NameFromNative(row.native).Bytes(), row.expected);
+        EXPECT_EQ(NativeEntryPath(row.directory, row.name), row.expected);
     }
-}
-
-TEST(NameFromNativeTest, InvalidUtf8NeverNamesAFileAgain)
-{
-    const CString name = NameFromNative("a\xC3(b\xFF.txt");
-    EXPECT_NE(name.Bytes().find(cp932::kMarker), std::string::npos) << name.Bytes();
-    EXPECT_EQ(NativePath(name), std::nullopt);
-}
-
-TEST(PathFromNativeTest, KeepsSlashesAndConvertsEachComponent)
-{
-    const std::string marker(1, cp932::kMarker);
-    EXPECT_EQ(PathFromNative("/").Bytes(), "/");
-    EXPECT_EQ(PathFromNative(Utf8(u8"/tmp/ソ/a\\b")).Bytes(),
-              std::string("/tmp/") + kSo + "/a" + marker + "b");
-    // What the program gets back maps to the same native path again.
-    EXPECT_EQ(NativePath(PathFromNative(Utf8(u8"/home/表/x.txt"))), Utf8(u8"/home/表/x.txt"));
 }
 
 }  // namespace

@@ -15,10 +15,9 @@ public:
     // The native path of the directory, or of a name inside it.
     const std::string& Path() const { return m_path; }
     std::string Path(const std::string& name) const { return m_path + "/" + name; }
-    // The same as the program writes it: CP932, "\" before the name. The
-    // directory's own path is ASCII, so its bytes are the same in both.
+    // The same as the program writes it, "\" before the name.
     CString Text() const { return CString::FromBytes(m_path); }
-    CString Text(const char* cp932Name) const { return Text() + "\\" + CString(cp932Name); }
+    CString Text(const char* name) const { return Text() + "\\" + CString(name); }
 
     void Write(const std::string& name, const std::string& content) const;
     // The whole content, or "<missing>".

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -34,24 +38,61 @@ std::string Picked(std::vector<std::string> paths, int& ok, unsigned& error)
     return result;
 }
 
+// A folder under /tmp for the rows that need one, removed afterwards.
+class PickedFolder {
+public:
+    PickedFolder()
+    {
+        char pattern[] = "/tmp/sorabun-picked-XXXXXX";
+        m_path = mkdtemp(pattern) ? pattern : "";
+    }
+    ~PickedFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    std::string Make(const std::string& name) const
+    {
+        std::filesystem::create_directory(m_path + "/" + name);
+        return m_path + "/" + name;
+    }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
 TEST(FileOpenDialog, BuildsTheResultFromThePickedPaths)
 {
+    const PickedFolder folder;
+    const std::string d = folder.Make("d");
+    const std::string so = folder.Make("\x83\x5C");  // ソ in Shift_JIS
+    const std::string backslash = folder.Make("a\\b");
+    const std::string longName(256, 'x');
     struct Row {
         const char* label;
         std::vector<std::string> paths;
         int ok;
         std::string result;
+        unsigned error;
     };
     const Row rows[] = {
-        {"one file", {"/home/me/a.txt"}, 1, "/home/me/a.txt\0\0"s},
-        {"one file in the root", {"/a.txt"}, 1, "/a.txt\0\0"s},
-        {"several files", {"/home/me/b", "/home/me/a"}, 1, "/home/me\0b\0a\0\0"s},
-        {"several files in the root", {"/a", "/b"}, 1, "/\0a\0b\0\0"s},
-        {"a path in another folder is left out", {"/d/a", "/e/b", "/d/c"}, 1, "/d\0a\0c\0\0"s},
-        {"Japanese names in CP932", {"/写真/ソ.jpg"}, 1, CString(u8"/写真/ソ.jpg").Bytes() + "\0\0"s},
-        {"a name CP932 lacks holds the marker", {"/d/caf\xC3\xA9"}, 1, "/d/caf\xFF\0\0"s},
-        {"a backslash in a name is no separator", {"/d/a\\b"}, 1, "/d/a\xFF" "b\0\0"s},
-        {"nothing picked is no choice", {}, 0, "untouched"},
+        {"one file", {d + "/a.txt"}, 1, d + "/a.txt\0\0"s, 0},
+        {"one file in the root", {"/a.txt"}, 1, "/a.txt\0\0"s, 0},
+        {"several files", {d + "/b", d + "/a"}, 1, d + "\0b\0a\0\0"s, 0},
+        {"several files in the root", {"/a", "/b"}, 1, "/\0a\0b\0\0"s, 0},
+        {"a path in another folder is left out", {d + "/a", "/e/b", d + "/c"}, 1, d + "\0a\0c\0\0"s, 0},
+        {"names keep their own bytes", {d + "/写真〜.jpg", d + "/caf\xC3\xA9"}, 1,
+         d + "\0写真〜.jpg\0caf\xC3\xA9\0\0"s, 0},
+        {"a Shift_JIS folder: its trail byte 0x5C is no separator", {so + "/a"}, 1, so + "/a\0\0"s, 0},
+        {"several names holding a backslash are bare names", {d + "/a\\b", d + "/c"}, 1, d + "\0a\\b\0c\0\0"s, 0},
+        {"one name holding a backslash cannot be split", {d + "/a\\b"}, 0, "untouched", FNERR_INVALIDFILENAME},
+        {"a folder holding a backslash", {backslash + "/a", backslash + "/b"}, 0, "untouched",
+         FNERR_INVALIDFILENAME},
+        {"a name longer than the file system allows", {d + "/" + longName}, 0, "untouched", FNERR_INVALIDFILENAME},
+        {"a name through a folder that does not exist", {d + "/missing/a.txt"}, 0, "untouched",
+         FNERR_INVALIDFILENAME},
+        {"nothing picked is no choice", {}, 0, "untouched", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -59,36 +100,48 @@ TEST(FileOpenDialog, BuildsTheResultFromThePickedPaths)
         unsigned error = 1;
         EXPECT_EQ(Picked(row.paths, ok, error), row.result);
         EXPECT_EQ(ok, row.ok);
-        EXPECT_EQ(error, 0u);
+        EXPECT_EQ(error, row.error);
     }
 }
 
 // The limit counts the whole result with its NULs, as the buffer of 2048
-// bytes held it.
+// bytes held it in the code page: a Japanese name counts two bytes a
+// character although its UTF-8 takes three.
 TEST(FileOpenDialog, ReportsAResultOverTheLimitAndLeavesTheOldOne)
 {
-    const std::string directory = "/d";
-    std::vector<std::string> paths;
-    size_t size = directory.size() + 2;
-    for (int i = 0; size + 10 <= 2048; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "file%05d", i);
-        paths.push_back(directory + "/" + name);
-        size += 10;
-    }
-    std::string fill(2048 - size - 1, 'x');
-    paths.push_back(directory + "/" + fill);
-    int ok = 0;
-    unsigned error = 1;
-    const std::string fits = Picked(paths, ok, error);
-    EXPECT_EQ(fits.size(), 2048u);
-    EXPECT_EQ(ok, 1);
-    EXPECT_EQ(error, 0u);
+    struct Row {
+        const char* label;
+        std::string stem;     // every name is the stem and a 5-digit number
+        size_t cp932Length;  // of one name with its NUL
+    };
+    const Row rows[] = {
+        {"ASCII names", "file", 10},
+        {"Japanese names", "写真", 10},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string directory = "/tmp";
+        std::vector<std::string> paths;
+        size_t size = directory.size() + 2;
+        for (int i = 0; size + row.cp932Length <= 2048; ++i) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%05d", i);
+            paths.push_back(directory + "/" + row.stem + number);
+            size += row.cp932Length;
+        }
+        paths.push_back(directory + "/" + std::string(2048 - size - 1, 'x'));
+        int ok = 0;
+        unsigned error = 1;
+        const std::string fits = Picked(paths, ok, error);
+        EXPECT_EQ(ok, 1);
+        EXPECT_EQ(error, 0u);
+        EXPECT_GE(fits.size(), 2048u);
 
-    paths.back() += 'x';
-    EXPECT_EQ(Picked(paths, ok, error), "untouched");
-    EXPECT_EQ(ok, 0);
-    EXPECT_EQ(error, FNERR_BUFFERTOOSMALL);
+        paths.back() += 'x';
+        EXPECT_EQ(Picked(paths, ok, error), "untouched");
+        EXPECT_EQ(ok, 0);
+        EXPECT_EQ(error, FNERR_BUFFERTOOSMALL);
+    }
 }
 
 TEST(FileOpenDialog, CancelIsErrorZeroAndRecordsTheRequest)
@@ -120,7 +173,9 @@ TEST(FolderBrowser, HandsBackTheChosenFolderOrNothing)
         std::string path;
     };
     const Row rows[] = {
-        {"a folder", {"/home/me/写真"}, Qt::Key_Return, true, CString(u8"/home/me/写真").Bytes()},
+        {"a folder", {"/home/me/写真〜"}, Qt::Key_Return, true, "/home/me/写真〜"},
+        {"a Shift_JIS folder keeps its bytes", {"/home/\x83\x5C"}, Qt::Key_Return, true, "/home/\x83\x5C"},
+        {"a folder holding a backslash has no path here", {"/home/a\\b"}, Qt::Key_Return, false, "untouched"},
         {"the root", {"/"}, Qt::Key_Return, true, "/"},
         {"cancelled", {"/home"}, Qt::Key_Escape, false, "untouched"},
         {"no file-system path", {}, Qt::Key_Return, false, "untouched"},

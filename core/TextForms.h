@@ -1,0 +1,35 @@
+#pragma once
+// What the program derives from a text's own bytes (see CharacterWalk for how
+// they read): the form a person sees, the key of the list's sorted order, and
+// the length the text has in code page 932.
+
+#include "CString.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// UTF-8 for showing: UTF-8 as it is, a CP932 reading decoded ("\x83\x5C" ->
+// "ソ"), each undecodable byte as U+FFFD.
+std::string DisplayUtf8(std::string_view text);
+// The same as a text: what a person who retypes the name would type.
+CString ShownForm(const CString& text);
+
+// What a control showing shownUtf8 gives back for member: member itself, its
+// bytes unchanged, while the control still shows it as displayed (a
+// Shift_JIS name passes through the old-name field and still names its
+// file); otherwise what the control shows, which is UTF-8.
+CString TextFromControl(const CString& member, std::string_view shownUtf8);
+
+// Texts compare by their keys, byte by byte (unsigned). A character with a
+// CP932 form has that form as its key, ASCII letters folded to lower case, so
+// names sort as Japanese users know them (A and a together, kana before
+// kanji, kanji in JIS order); "ソ" read as CP932 and "ソ" in UTF-8 get the same
+// key. A character without one follows every character with one, by code
+// point, and an undecodable byte follows those, by its value. No key is the
+// beginning of another character's key, so a key begins with another exactly
+// when the text begins with the other's characters.
+std::string SortKey(std::string_view text);
+
+// Bytes of the text's CP932 form, counting two for a character that has none.
+std::size_t Cp932FormLength(std::string_view text);

@@ -1,0 +1,15 @@
+#pragma once
+// Linux paths as the file dialogs hand them back ("/" separators only; a "\"
+// there is part of a name).
+
+#include <string>
+#include <string_view>
+
+// "/d/a" -> "/d"; "/a" -> "/"; "a" -> "".
+std::string ParentOf(std::string_view path);
+// "/d/a" -> "a".
+std::string_view NameOf(std::string_view path);
+
+// A path that cannot name a file here: a component longer than the file
+// system allows (255 bytes), or a folder on the way that does not exist.
+bool CannotBeAFileName(const std::string& path);

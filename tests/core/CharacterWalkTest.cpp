@@ -1,0 +1,108 @@
+// The rules that walk a text character by character, over the names a Linux
+// desktop really has: the last "." (ReverseFind), the last separator (the
+// one-file split of the file picker) and the trailing-separator test (the
+// scan's search base).
+
+#include "CharacterWalk.h"
+#include "DirectoryText.h"
+#include "LinuxNames.h"
+#include "OpenFileResult.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+TEST(CharacterWalk, RulesOnEveryKindOfName)
+{
+    for (const LinuxName& row : LinuxNames()) {
+        SCOPED_TRACE(row.label);
+        const int nameStart = 2;
+        const CString path = CString::FromBytes("d\\" + row.bytes + ".e");
+        EXPECT_EQ(path.ReverseFind('.'), nameStart + static_cast<int>(row.bytes.size()));
+        EXPECT_EQ(path.ReverseFind('\\'), 1);
+
+        CString directory;
+        CString name;
+        SplitPickedPath(path, directory, name);
+        EXPECT_EQ(directory.Bytes(), "d");
+        EXPECT_EQ(name.Bytes(), row.bytes + ".e");
+
+        const CString folder = CString::FromBytes("d/" + row.bytes);
+        EXPECT_EQ(SearchBase(folder).Bytes(), folder.Bytes() + "\\");
+    }
+}
+
+TEST(CharacterWalk, NeverSplitsACharacter)
+{
+    for (const LinuxName& row : LinuxNames()) {
+        SCOPED_TRACE(row.label);
+        const std::string text = "x/" + row.bytes + "\\" + row.bytes;
+        std::string rebuilt;
+        CharacterWalk walk(text);
+        Character character;
+        while (walk.Next(character)) {
+            EXPECT_EQ(character.bytes.data(), text.data() + rebuilt.size());
+            rebuilt += character.bytes;
+        }
+        EXPECT_EQ(rebuilt, text);
+    }
+}
+
+TEST(CharacterWalk, ReadsEachRunOnItsOwn)
+{
+    struct Row {
+        const char* label;
+        std::string text;
+        std::vector<std::string> characters;
+    };
+    const Row rows[] = {
+        {"UTF-8", Utf8(u8"ソ\\a"), {Utf8(u8"ソ"), "\\", "a"}},
+        {"Shift_JIS: 0x5C is a trail byte", "\x83\x5C\\a", {"\x83\x5C", "\\", "a"}},
+        {"a UTF-8 folder and a Shift_JIS name", Utf8(u8"写真") + "/\x83\x5C",
+         {Utf8(u8"写"), Utf8(u8"真"), "/", "\x83\x5C"}},
+        {"neither: undecodable bytes stand alone", "\x83\\" + Utf8(u8"あ") + "\xFF",
+         {"\x83", "\\", Utf8(u8"あ"), "\xFF"}},
+        {"a lead byte at the end", "a\x83", {"a", "\x83"}},
+        {"empty", "", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        std::vector<std::string> characters;
+        CharacterWalk walk(row.text);
+        Character character;
+        while (walk.Next(character))
+            characters.emplace_back(character.bytes);
+        EXPECT_EQ(characters, row.characters);
+    }
+}
+
+TEST(CharacterWalk, BackslashAndSlashAreTheOnlySeparators)
+{
+    struct Row {
+        const char* label;
+        std::string folder;
+        std::string base;
+    };
+    const Row rows[] = {
+        {"empty means the root", "", "\\"},
+        {"ends in a backslash", "C:\\photos\\", "C:\\photos\\"},
+        {"ends in a slash", "/home/me/", "/home/me/"},
+        {"a Shift_JIS folder ending in ソ", "/x/\x83\x5C", "/x/\x83\x5C\\"},
+        {"a backslash after a Shift_JIS ソ", "\x83\x5C\\", "\x83\x5C\\"},
+        {"a backslash after an undecodable byte", "\x83\xFF\\", "\x83\xFF\\"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(SearchBase(CString::FromBytes(row.folder)).Bytes(), row.base);
+    }
+}
+
+}  // namespace
