@@ -42,32 +42,20 @@ e2e_keys Tab space             # scan
 e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" ||
     fail "no selected row within 10 s of the scan: the directory field did not hold the folder 夏"
 
-title=リネームするぞっ！
-open_rename_dialog()
-{
-    e2e_keys Return
-    e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "$1: no window titled '$title' within 10 s of Enter in the list"
-    dialog=$FOUND_WINDOW
-    e2e_poll 5 e2e_is_active "$dialog" || fail "$1: the rename dialog is shown but not active"
-}
-
-open_rename_dialog "a.txt"
+e2e_open_rename_dialog a.txt
 e2e_keys n a t u space Return
 settle
-e2e_window_visible "$dialog" || fail "the first Enter, which committed 夏, closed the rename dialog"
+e2e_window_visible "$RENAME_DIALOG" || fail "the first Enter, which committed 夏, closed the rename dialog"
 [[ -e $folder/a.txt ]] || fail "the first Enter, which committed 夏, renamed a.txt"
-e2e_keys Return
-e2e_poll 5 e2e_window_gone "$dialog" || fail "the second Enter did not rename: the rename dialog is still shown"
-e2e_poll 5 test -e "$folder/夏.txt" || fail "a.txt was not renamed to 夏.txt (the folder holds $(e2e_list_dir "$folder" | tr '\n' ' '))"
-e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "the main window did not become active again after the dialog"
+e2e_confirm_rename a.txt
+[[ -e $folder/夏.txt ]] || fail "a.txt was not renamed to 夏.txt (the folder holds $(e2e_list_dir "$folder" | tr '\n' ' '))"
 
-open_rename_dialog "b.txt"
+e2e_open_rename_dialog b.txt
 e2e_keys n a t u Escape
 settle
-e2e_window_visible "$dialog" || fail "Escape while composing closed the rename dialog"
-e2e_keys u m i space Return Return
-e2e_poll 5 e2e_window_gone "$dialog" || fail "the rename of b.txt did not end: the rename dialog is still shown"
-e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "the main window did not become active again after the second dialog"
+e2e_window_visible "$RENAME_DIALOG" || fail "Escape while composing closed the rename dialog"
+e2e_keys u m i space Return
+e2e_confirm_rename b.txt
 
 e2e_keys Escape
 e2e_expect_exit 5

@@ -535,23 +535,39 @@ e2e_number_and_scan()
     e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
 }
 
-# Renames the selected entry by keys: Enter, the name $2 typed into the
-# rename dialog, Enter; the dialog must close (no message box) and the main
-# window be active again. $1 names the round in a failure.
-e2e_rename_selected()
+RENAME_DIALOG=
+
+# Opens the rename dialog for the selected entry with Enter and waits until it
+# is active; its id lands in RENAME_DIALOG. $1 names the round in a failure.
+e2e_open_rename_dialog()
 {
-    local round=$1 name=$2 title=リネームするぞっ！ dialog
+    local round=$1 title=リネームするぞっ！
     e2e_keys Return
     e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
-    dialog=$FOUND_WINDOW
-    e2e_poll 5 e2e_is_active "$dialog" || fail "rename $round: the rename dialog is shown but not active"
-    e2e_type "$name"
+    RENAME_DIALOG=$FOUND_WINDOW
+    e2e_poll 5 e2e_is_active "$RENAME_DIALOG" || fail "rename $round: the rename dialog is shown but not active"
+}
+
+# Enter in the open rename dialog: it must close (no message box) and the main
+# window be active again. $1 names the round in a failure.
+e2e_confirm_rename()
+{
+    local round=$1
     e2e_keys Return
-    if ! e2e_poll 5 e2e_window_gone "$dialog"; then
-        e2e_find_window sorabun "$MAIN_WINDOW" "$dialog" && fail "rename $round: a message box came up instead of the rename"
+    if ! e2e_poll 5 e2e_window_gone "$RENAME_DIALOG"; then
+        e2e_find_window sorabun "$MAIN_WINDOW" "$RENAME_DIALOG" && fail "rename $round: a message box came up instead of the rename"
         fail "rename $round: the rename dialog is still shown 5 s after Enter"
     fi
     e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "rename $round: the main window did not become active again after the dialog"
+}
+
+# Renames the selected entry by keys: Enter, the name $2 typed into the
+# rename dialog, Enter. $1 names the round in a failure.
+e2e_rename_selected()
+{
+    e2e_open_rename_dialog "$1"
+    e2e_type "$2"
+    e2e_confirm_rename "$1"
 }
 
 # Input methods: ibus with mozc, run with the program as an unprivileged user,

@@ -32,29 +32,18 @@ dx=$((fx + fw / 2 - screen_w / 2)) dy=$((fy + fh / 2 - screen_h / 2))
 ((dx >= -16 && dx <= 16 && dy >= -16 && dy <= 16)) ||
     fail "the main window's frame is off the screen's centre by $dx, $dy"
 
-e2e_keys Tab Tab Tab Tab Tab   # to the directory field
-e2e_type "$dir"
-e2e_keys Tab space             # scan: the list takes the focus, first entry selected
-e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
-
-title=リネームするぞっ！
-e2e_keys Return
-e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "no window titled '$title' within 10 s of Enter in the list"
-dialog=$FOUND_WINDOW
-e2e_poll 5 e2e_is_active "$dialog" || fail "the rename dialog is shown but not active"
-dialog_frame=$(e2e_frame_of "$dialog")
+e2e_number_and_scan "$dir"
+e2e_open_rename_dialog 1
+dialog_frame=$(e2e_frame_of "$RENAME_DIALOG")
 read -r gx gy gw gh <<< "$(e2e_geometry "$dialog_frame")"
 dx=$((gx + gw / 2 - (fx + fw / 2))) dy=$((gy + gh / 2 - (fy + fh / 2)))
 ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4)) ||
     fail "the rename dialog (${gw}x${gh} at $gx,$gy) is off the main window's centre by $dx, $dy"
-
 e2e_type summer
-e2e_keys Return
-e2e_poll 5 e2e_window_gone "$dialog" || fail "the rename dialog is still shown 5 s after Enter"
-e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "the main window did not become active again after the dialog"
+e2e_confirm_rename 1
 e2e_keys Escape
 e2e_expect_exit 5
 
 actual=$(e2e_list_dir "$dir")
-[[ $actual == "summer.JPG" ]] || fail "the folder holds [${actual//$'\n'/, }], not [summer.JPG]"
+[[ $actual == "01 summer.JPG" ]] || fail "the folder holds [${actual//$'\n'/, }], not [01 summer.JPG]"
 echo "PASS $E2E_NAME"
