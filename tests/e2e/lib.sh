@@ -291,10 +291,18 @@ e2e_is_active()
     [[ $(xdotool getactivewindow 2> /dev/null) == "$1" ]]
 }
 
+# The X server sends keys to the window with the input focus, which a window
+# manager moves after it marks the window active.
+e2e_has_input_focus()
+{
+    [[ $(xdotool getwindowfocus 2> /dev/null) == "$1" ]]
+}
+
 e2e_activate()
 {
     timeout 5 xdotool windowactivate --sync "$1" > /dev/null 2>&1
     e2e_poll 5 e2e_is_active "$1" || fail "window $1 did not become active within 5 s"
+    e2e_poll 5 e2e_has_input_focus "$1" || fail "window $1 is active but has no keyboard focus within 5 s"
 }
 
 # Keys go to whatever has the focus, as a person's would.
