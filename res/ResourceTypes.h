@@ -87,7 +87,7 @@ struct MenuTemplate {
 };
 
 struct IconImage {
-    int size;                       // 16 or 32
+    int size;                       // 16 and 32 drawn; 64 and 128 for scaled screens
     const char* const* xpm;         // XPM lines
 };
 

@@ -2,10 +2,14 @@
 # Takes the README's pictures from the real program under Xvfb with jwm:
 #   tools/screenshots.sh [build folder]      (default: build)
 # Writes docs/main-window.png, docs/rename-dialog.png, docs/about-box.png and
-# docs/file-open-dialog.png.
+# docs/file-open-dialog.png at 100%, then docs/scaled-150-percent.png and
+# docs/scaled-200-percent.png: the main window with the rename dialog over it
+# on a 2560 x 1600 screen at Xft.dpi 144 and 192.
 # Run it again whenever a window changes.
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
+# The second argument, for the script's own runs: the dpi of a scaled picture.
+dpi=${2:-}
 source "$top/tests/e2e/lib.sh" "$build/app/sorabun" "$build"
 
 shoot()
@@ -22,6 +26,48 @@ mkdir "$dir" || fail "cannot make $dir"
 for name in IMG_0001.JPG IMG_0002.JPG IMG_0003.JPG 花火大会.jpg 海辺の夕日.jpg 旅程表.xlsx メモ.txt; do
     e2e_write "$dir/$name" "$name"
 done
+
+# Windows $2... as the screen shows them, the one over the other, in one picture $1.
+shoot_together()
+{
+    local out=$1 id frame x y w h left=100000 top=100000 right=0 bottom=0
+    shift
+    for id in "$@"; do
+        frame=$(e2e_frame_of "$id")
+        read -r x y w h <<< "$(e2e_geometry "${frame:-$id}")"
+        ((x < left)) && left=$x
+        ((y < top)) && top=$y
+        ((x + w > right)) && right=$((x + w))
+        ((y + h > bottom)) && bottom=$((y + h))
+    done
+    import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out" 2> /dev/null ||
+        fail "could not take $out"
+    echo "wrote $out"
+}
+
+if [[ -n $dpi ]]; then
+    E2E_SCREEN=2560x1600
+    e2e_start_session
+    e2e_set_dpi "$dpi"
+    e2e_start_app
+    e2e_keys Tab space Tab Tab Tab Tab
+    e2e_type "$dir"
+    e2e_keys Tab space
+    e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row after the scan"
+    e2e_keys Down Return
+    e2e_wait_window 10 リネームするぞっ！ "$MAIN_WINDOW" || fail "no rename dialog"
+    dialog=$FOUND_WINDOW
+    e2e_poll 5 e2e_is_active "$dialog" || fail "the rename dialog is not active"
+    e2e_type "夏の思い出"
+    sleep 0.3
+    shoot_together "$top/docs/scaled-$((dpi * 100 / 96))-percent.png" "$MAIN_WINDOW" "$dialog"
+    e2e_keys Escape
+    e2e_poll 5 e2e_window_gone "$dialog" || fail "the rename dialog did not close"
+    e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "the main window is not active again"
+    e2e_keys Escape
+    e2e_expect_exit 5
+    exit 0
+fi
 
 e2e_start_session
 e2e_start_app
@@ -65,3 +111,7 @@ e2e_poll 5 e2e_window_gone "$picker" || fail "the file-open dialog did not close
 
 e2e_keys Escape
 e2e_expect_exit 5
+
+for scaled in 144 192; do
+    bash "$0" "$build" "$scaled" || exit 1
+done

@@ -1,11 +1,13 @@
 #include "CWinApp.h"
 
+#include "DialogUnits.h"
 #include "ResourceTypes.h"
 #include "resource.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -40,8 +42,11 @@ void SetUpPlatform(QApplication& app, const char* argv0)
     if (translator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&translator);
 
+    // The toolkit's own windows (message boxes, the file dialogs) in the main
+    // window's 11 points.
+    const QScreen* screen = QGuiApplication::primaryScreen();
     QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(15);
+    font.setPixelSize(FontPixelSize(11, screen ? qRound(screen->logicalDotsPerInchY()) : 96));
     app.setFont(font);
     app.setQuitOnLastWindowClosed(false);
 }

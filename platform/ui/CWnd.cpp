@@ -86,6 +86,8 @@ int CWnd::MessageBox(const CString& text, const CString* caption, UINT)
     box.setWindowTitle(ToQString(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(text));
+    // A screen reader reads an alert's description when it appears.
+    box.setAccessibleDescription(ToQString(text));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -32,7 +32,7 @@ BaseUnits BaseUnitsFromMetrics(int widthOfAllLetters, int height)
     return {(widthOfAllLetters / 26 + 1) / 2, height};
 }
 
-int FontPixelSize(int points)
+int FontPixelSize(int points, int dotsPerInch)
 {
-    return MulDiv(points, 96, 72);
+    return MulDiv(points, dotsPerInch, 72);
 }

@@ -15,5 +15,6 @@ int DialogUnitsToPixelsX(int units, BaseUnits base);
 int DialogUnitsToPixelsY(int units, BaseUnits base);
 // From the width of the 52 Latin letters and the font's height in pixels.
 BaseUnits BaseUnitsFromMetrics(int widthOfAllLetters, int height);
-// The pixel size of a font given in points on a 96-dpi dialog.
-int FontPixelSize(int points);
+// The pixel size of a font given in points on a screen of dotsPerInch
+// logical dots per inch: 11 points are 15 pixels at 96, 18 at 120.
+int FontPixelSize(int points, int dotsPerInch);

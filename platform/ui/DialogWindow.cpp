@@ -1,11 +1,13 @@
 #include "DialogWindow.h"
 
+#include "AccessibleName.h"
 #include "CDialog.h"
 #include "DialogState.h"
 #include "GroupBoxControl.h"
 #include "IconImages.h"
 #include "ListBoxView.h"
 #include "QtText.h"
+#include "WindowSystem.h"
 #include "resource.h"
 
 #include <QApplication>
@@ -34,10 +36,23 @@ QString FaceFor(const char8_t* templateFace)
     return QStringLiteral("IPAGothic");
 }
 
-QFont DialogFont(const DialogTemplate& tmpl)
+// A dialog opens on its owner's screen; the main window on the primary one.
+QScreen* ScreenFor(const QWidget* owner)
 {
+    if (owner && owner->screen())
+        return owner->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// The template's points at the screen's logical dpi. Qt scales a 200% screen
+// by a device pixel ratio of 2 and keeps 96 logical dpi, but where it rounds
+// the ratio (QT_SCALE_FACTOR_ROUNDING_POLICY) the rest of the scale is in the
+// dpi: 125% can be a ratio of 1 at 120 dpi.
+QFont DialogFont(const DialogTemplate& tmpl, const QScreen* screen)
+{
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 96;
     QFont font(FaceFor(tmpl.fontFace));
-    font.setPixelSize(FontPixelSize(tmpl.fontPoints));
+    font.setPixelSize(FontPixelSize(tmpl.fontPoints, dpi));
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
@@ -72,7 +87,7 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
       m_tmpl(tmpl)
 {
     setWindowTitle(ToQString(tmpl.caption));
-    const QFont font = DialogFont(tmpl);
+    const QFont font = DialogFont(tmpl, ScreenFor(owner));
     setFont(font);
     m_units = MeasureBaseUnits(font);
 
@@ -89,8 +104,11 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
     m_client->setGeometry(0, menuHeight, width, height);
     m_client->installEventFilter(this);
 
-    for (const ControlTemplate& control : tmpl.controls)
-        m_controls.push_back({&control, CreateControl(control)});
+    for (const ControlTemplate& control : tmpl.controls) {
+        QWidget* widget = CreateControl(control);
+        widget->setAccessibleName(ToQString(AccessibleNameOf(tmpl, m_controls.size()).c_str()));
+        m_controls.push_back({&control, widget});
+    }
     // The frames are drawn behind the controls they hold.
     for (const Item& control : m_controls) {
         if (control.tmpl->kind == ControlKind::GroupBox)
@@ -169,7 +187,8 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control)
         auto* label = new QLabel(m_client);
         label->setTextFormat(Qt::PlainText);
         if ((control.style & 0x1F) == SS_ICON) {
-            label->setPixmap(IconPixmap(control.iconId, 32));
+            const QScreen* screen = ScreenFor(parentWidget());
+            label->setPixmap(IconPixmap(control.iconId, 32, screen ? screen->devicePixelRatio() : 1.0));
         } else {
             label->setText(text);
         }
@@ -399,16 +418,30 @@ void DialogWindow::ShowSystemMenu(const QPoint& globalPos)
     }
 }
 
+void DialogWindow::setVisible(bool visible)
+{
+    if (!visible || isVisible()) {
+        QDialog::setVisible(visible);
+        return;
+    }
+    ShowFixedSizeWindow(*this, [this] { QDialog::setVisible(true); });
+}
+
 void DialogWindow::CentreOver(QWidget* owner)
 {
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenFor(owner);
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QRect over = owner ? owner->frameGeometry() : area;
-    int x = over.center().x() - width() / 2;
-    int y = over.center().y() - height() / 2;
-    x = std::max(area.left(), std::min(x, area.right() - width()));
-    y = std::max(area.top(), std::min(y, area.bottom() - height()));
+    // The window manager frames the window only once it is shown; until then
+    // the owner's frame is the best guess of this one's.
+    const QSize frame = owner ? owner->frameGeometry().size() - owner->geometry().size() : QSize();
+    const QSize outer = size() + frame;
+    int x = over.x() + (over.width() - outer.width()) / 2;
+    int y = over.y() + (over.height() - outer.height()) / 2;
+    // Whole on the screen where it fits; else at least its title bar.
+    x = std::max(area.left(), std::min(x, area.left() + area.width() - outer.width()));
+    y = std::max(area.top(), std::min(y, area.top() + area.height() - outer.height()));
     move(x, y);
 }

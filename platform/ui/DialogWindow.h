@@ -27,7 +27,10 @@ public:
     void ShowSystemMenu(const QPoint& globalPos);
     QWidget* Client() const { return m_client; }
     BaseUnits Units() const { return m_units; }
+    // Centred over the owner's frame, or on the work area without one, and
+    // moved into the work area where it would reach past it.
     void CentreOver(QWidget* owner);
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,23 +2,12 @@
 
 #include "ResourceTypes.h"
 
-static QPixmap ImageOf(const IconTemplate* icon, int size)
+QPixmap IconPixmap(int iconId, int size, qreal devicePixelRatio)
 {
-    if (!icon)
+    const QIcon icon = IconOf(FindIconTemplate(iconId));
+    if (icon.isNull())
         return {};
-    const IconImage* best = nullptr;
-    for (const IconImage& image : icon->images) {
-        if (!best || image.size == size)
-            best = &image;
-    }
-    if (!best)
-        return {};
-    return QPixmap(best->xpm);
-}
-
-QPixmap IconPixmap(int iconId, int size)
-{
-    return ImageOf(FindIconTemplate(iconId), size);
+    return icon.pixmap(QSize(size, size), devicePixelRatio);
 }
 
 QIcon IconOf(HICON icon)

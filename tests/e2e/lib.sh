@@ -14,12 +14,17 @@ BUILD_DIR=${2:-}
 fail()
 {
     echo "FAIL $E2E_NAME: $*" >&2
+    # What the screen showed, for whoever reads the failure.
+    if [[ -n ${DISPLAY:-} && -n ${E2E_LOG_DIR:-} ]]; then
+        import -window root "$E2E_LOG_DIR/failure.png" > /dev/null 2>&1 &&
+            echo "the screen at the failure: $E2E_LOG_DIR/failure.png" >&2
+    fi
     exit 1
 }
 
 [[ -x $SORABUN ]] || fail "no program to run (first argument: '$SORABUN')"
 [[ -d $BUILD_DIR ]] || fail "no build folder (second argument: '$BUILD_DIR')"
-for tool in Xvfb jwm xdotool import identify convert timeout; do
+for tool in Xvfb jwm xdotool xmodmap import identify convert timeout; do
     command -v "$tool" > /dev/null || fail "$tool is not installed"
 done
 
@@ -40,14 +45,44 @@ FOUND_WINDOW=
 # The program is killed after this many seconds whatever happens, well inside
 # the test's own time limit.
 APP_TIME_LIMIT=40
+# The X server's screen, width x height; set before e2e_start_display.
+E2E_SCREEN=1280x1024
+# How the program is started; e2e_start_user_session puts it under the test user.
+E2E_APP_COMMAND=("$SORABUN")
+# Process sessions (setsid) started for the test: everything in them is ended
+# at the end, whatever it forked.
+E2E_SESSIONS=()
 
 E2E_TMP=$(mktemp -d /tmp/sorabun-e2e.XXXXXX) || fail "cannot make a temporary folder"
+
+# The processes of sessions $@, by process id.
+e2e_session_members()
+{
+    local sid
+    for sid in "$@"; do
+        ps -o pid= -s "$sid" 2> /dev/null
+    done
+}
+
+e2e_sessions_ended()
+{
+    [[ -z $(e2e_session_members "${E2E_SESSIONS[@]}") ]]
+}
 
 e2e_stop()
 {
     local pid
     # The program first, so it never sees its X server go away.
-    for pid in "$APP_PID" "$WESTON_DEBUG_PID" "$WESTON_PID" "$JWM_PID" "$XVFB_PID" "$WATCHDOG_PID"; do
+    if [[ -n $APP_PID ]]; then
+        kill "$APP_PID" 2> /dev/null
+        wait "$APP_PID" 2> /dev/null
+    fi
+    if ((${#E2E_SESSIONS[@]} > 0)); then
+        # shellcheck disable=SC2046
+        kill $(e2e_session_members "${E2E_SESSIONS[@]}") 2> /dev/null
+        e2e_poll 5 e2e_sessions_ended
+    fi
+    for pid in "$WESTON_DEBUG_PID" "$WESTON_PID" "$JWM_PID" "$XVFB_PID" "$WATCHDOG_PID"; do
         [[ -n $pid ]] || continue
         kill "$pid" 2> /dev/null
         wait "$pid" 2> /dev/null
@@ -63,6 +98,7 @@ mkdir -p "$E2E_LOG_DIR" || fail "cannot make $E2E_LOG_DIR"
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 : > "$E2E_TMP/pids"
+: > "$E2E_TMP/sessions"
 
 # If this script is killed outright (a test runner's hard time-out), no trap
 # runs; the watchdog then ends what the script started and removes its files.
@@ -74,6 +110,10 @@ e2e_start_watchdog()
         while kill -0 "$script" 2> /dev/null; do sleep 1; done
         # shellcheck disable=SC2046
         kill $(cat "$E2E_TMP/pids" 2> /dev/null) 2> /dev/null
+        for sid in $(cat "$E2E_TMP/sessions" 2> /dev/null); do
+            # shellcheck disable=SC2046
+            kill $(ps -o pid= -s "$sid") 2> /dev/null
+        done
         sleep 1
         rm -rf "$E2E_TMP"
     ) > /dev/null 2>&1 < /dev/null &
@@ -84,6 +124,12 @@ e2e_start_watchdog
 e2e_remember_pid()
 {
     echo "$1" >> "$E2E_TMP/pids"
+}
+
+e2e_remember_session()
+{
+    E2E_SESSIONS+=("$1")
+    echo "$1" >> "$E2E_TMP/sessions"
 }
 
 e2e_now_ms()
@@ -109,7 +155,7 @@ e2e_start_display()
     : > "$fd_file"
     # -displayfd: the server picks a free display number and writes it once it
     # accepts connections.
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset \
         9> "$fd_file" > "$E2E_LOG_DIR/xvfb.log" 2>&1 < /dev/null &
     XVFB_PID=$!
     e2e_remember_pid "$XVFB_PID"
@@ -140,6 +186,20 @@ EOF
     JWM_PID=$!
     e2e_remember_pid "$JWM_PID"
     e2e_poll 10 e2e_wm_is_up || fail "jwm did not announce itself within 10 s (see $E2E_LOG_DIR/jwm.log)"
+}
+
+e2e_dpi_is()
+{
+    [[ $(xrdb -query 2> /dev/null | sed -n 's/^Xft\.dpi:[[:space:]]*//p') == "$1" ]]
+}
+
+# Sets Xft.dpi, from which Qt on X11 takes its scale (192 for 200%). After the
+# window manager: an X server resets its resources when its last client leaves.
+e2e_set_dpi()
+{
+    command -v xrdb > /dev/null || fail "xrdb is not installed"
+    echo "Xft.dpi: $1" | xrdb -nocpp -merge || fail "xrdb could not set Xft.dpi"
+    e2e_poll 5 e2e_dpi_is "$1" || fail "Xft.dpi is not $1 on the X server"
 }
 
 # The X server and the window manager, ready for a window.
@@ -209,7 +269,7 @@ e2e_app_ended()
 e2e_launch_app()
 {
     local waiter=$1 where=$2
-    timeout "$APP_TIME_LIMIT" "$SORABUN" > "$E2E_LOG_DIR/sorabun.log" 2>&1 < /dev/null &
+    timeout "$APP_TIME_LIMIT" "${E2E_APP_COMMAND[@]}" > "$E2E_LOG_DIR/sorabun.log" 2>&1 < /dev/null &
     APP_PID=$!
     e2e_remember_pid "$APP_PID"
     if ! "$waiter" 10 Sorabun; then
@@ -231,10 +291,18 @@ e2e_is_active()
     [[ $(xdotool getactivewindow 2> /dev/null) == "$1" ]]
 }
 
+# The X server sends keys to the window with the input focus, which a window
+# manager moves after it marks the window active.
+e2e_has_input_focus()
+{
+    [[ $(xdotool getwindowfocus 2> /dev/null) == "$1" ]]
+}
+
 e2e_activate()
 {
     timeout 5 xdotool windowactivate --sync "$1" > /dev/null 2>&1
     e2e_poll 5 e2e_is_active "$1" || fail "window $1 did not become active within 5 s"
+    e2e_poll 5 e2e_has_input_focus "$1" || fail "window $1 is active but has no keyboard focus within 5 s"
 }
 
 # Keys go to whatever has the focus, as a person's would.
@@ -243,8 +311,37 @@ e2e_keys()
     xdotool key --delay 80 "$@" || fail "xdotool could not press: $*"
 }
 
+# xdotool types a character that the keyboard map lacks by mapping it onto a
+# spare keycode for that one key and then mapping the next one there. A
+# program that reads its key events later than that (a busy machine) reads
+# them with a later map: "夏休みの写真" arrived as "夏休の真". So every such
+# character gets a spare keycode of its own, once, before any key is sent,
+# and the map stays as it is while the keys are read.
+E2E_SPARE_KEYCODES=()
+E2E_MAPPED_CHARACTERS=
+
+e2e_map_characters()
+{
+    local text=$1 i char
+    if ((${#E2E_SPARE_KEYCODES[@]} == 0)) && [[ -z $E2E_MAPPED_CHARACTERS ]]; then
+        read -r -a E2E_SPARE_KEYCODES <<< "$(xmodmap -pke | awk 'NF == 3 { printf "%s ", $2 }')"
+    fi
+    local mappings=()
+    for ((i = 0; i < ${#text}; ++i)); do
+        char=${text:i:1}
+        [[ $char == [[:print:]] && $(printf '%d' "'$char") -lt 128 ]] && continue
+        [[ $E2E_MAPPED_CHARACTERS == *"$char"* ]] && continue
+        ((${#E2E_SPARE_KEYCODES[@]} > 0)) || fail "no spare keycode left for '$char'"
+        mappings+=(-e "keycode ${E2E_SPARE_KEYCODES[0]} = $(printf 'U%04X' "'$char")")
+        E2E_SPARE_KEYCODES=("${E2E_SPARE_KEYCODES[@]:1}")
+        E2E_MAPPED_CHARACTERS+=$char
+    done
+    ((${#mappings[@]} == 0)) || xmodmap "${mappings[@]}" || fail "xmodmap could not map the characters of: $text"
+}
+
 e2e_type()
 {
+    e2e_map_characters "$1"
     xdotool type --delay 60 -- "$1" || fail "xdotool could not type: $1"
 }
 
@@ -258,6 +355,21 @@ e2e_expect_exit()
     APP_PID=
     ((status == 124)) && fail "sorabun was killed by its ${APP_TIME_LIMIT} s time limit"
     ((status == 0)) || fail "sorabun ended with status $status (see $E2E_LOG_DIR/sorabun.log)"
+}
+
+# The window manager's frame around client window $1 (jwm's frame is its parent).
+e2e_frame_of()
+{
+    xwininfo -children -id "$1" 2> /dev/null | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# "x y width height" of window $1 on the screen.
+e2e_geometry()
+{
+    xwininfo -id "$1" 2> /dev/null | awk '
+        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^  Width:/ { w = $NF } /^  Height:/ { h = $NF }
+        END { if (w != "") print x, y, w, h }'
 }
 
 e2e_screenshot()
@@ -439,21 +551,154 @@ e2e_number_and_scan()
     e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
 }
 
-# Renames the selected entry by keys: Enter, the name $2 typed into the
-# rename dialog, Enter; the dialog must close (no message box) and the main
-# window be active again. $1 names the round in a failure.
-e2e_rename_selected()
+RENAME_DIALOG=
+
+# Opens the rename dialog for the selected entry with Enter and waits until it
+# is active; its id lands in RENAME_DIALOG. $1 names the round in a failure.
+e2e_open_rename_dialog()
 {
-    local round=$1 name=$2 title=リネームするぞっ！ dialog
+    local round=$1 title=リネームするぞっ！
     e2e_keys Return
     e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
-    dialog=$FOUND_WINDOW
-    e2e_poll 5 e2e_is_active "$dialog" || fail "rename $round: the rename dialog is shown but not active"
-    e2e_type "$name"
+    RENAME_DIALOG=$FOUND_WINDOW
+    e2e_poll 5 e2e_is_active "$RENAME_DIALOG" || fail "rename $round: the rename dialog is shown but not active"
+}
+
+# Enter in the open rename dialog: it must close (no message box) and the main
+# window be active again. $1 names the round in a failure.
+e2e_confirm_rename()
+{
+    local round=$1
     e2e_keys Return
-    if ! e2e_poll 5 e2e_window_gone "$dialog"; then
-        e2e_find_window sorabun "$MAIN_WINDOW" "$dialog" && fail "rename $round: a message box came up instead of the rename"
+    if ! e2e_poll 5 e2e_window_gone "$RENAME_DIALOG"; then
+        e2e_find_window sorabun "$MAIN_WINDOW" "$RENAME_DIALOG" && fail "rename $round: a message box came up instead of the rename"
         fail "rename $round: the rename dialog is still shown 5 s after Enter"
     fi
     e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "rename $round: the main window did not become active again after the dialog"
+}
+
+# Renames the selected entry by keys: Enter, the name $2 typed into the
+# rename dialog, Enter. $1 names the round in a failure.
+e2e_rename_selected()
+{
+    e2e_open_rename_dialog "$1"
+    e2e_type "$2"
+    e2e_confirm_rename "$1"
+}
+
+# Input methods: ibus with mozc, run with the program as an unprivileged user,
+# because mozc's server refuses to run as root. Xvfb, jwm and xdotool stay
+# with the caller. As root the user is the system user sorabun-e2e, made on
+# first use; otherwise the caller. Everything the user runs lives in
+# $E2E_TMP/user: a home of its own, its runtime folder and a copy of the
+# program (the build folder may be out of the user's reach).
+E2E_USER=
+E2E_USER_HOME=
+E2E_USER_ENV=()
+
+e2e_make_test_user()
+{
+    id sorabun-e2e > /dev/null 2>&1 && return
+    # Another test run may be making it at the same moment.
+    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+        sorabun-e2e > /dev/null 2>&1 || id sorabun-e2e > /dev/null 2>&1 || fail "cannot make the test user sorabun-e2e"
+}
+
+# Runs "$@" as the test user with its environment.
+e2e_as_user()
+{
+    if [[ $E2E_USER == "$(id -un)" ]]; then
+        env "${E2E_USER_ENV[@]}" "$@"
+        return
+    fi
+    setpriv --reuid="$E2E_USER" --regid="$E2E_USER" --init-groups env "${E2E_USER_ENV[@]}" "$@"
+}
+
+e2e_ibus_has_engine()
+{
+    e2e_as_user ibus list-engine 2> /dev/null | grep -q "^  $1 "
+}
+
+e2e_ibus_engine_is()
+{
+    [[ $(e2e_as_user ibus engine 2> /dev/null) == "$1" ]]
+}
+
+# Switches ibus's engine: xkb:us::eng for plain Latin keys, mozc-jp for
+# Japanese. `ibus engine NAME` exits 1 even when it switched, so the engine
+# is asked for afterwards.
+e2e_ibus_engine()
+{
+    e2e_as_user ibus engine "$1" > /dev/null 2>&1
+    e2e_poll 5 e2e_ibus_engine_is "$1" || fail "ibus did not switch to the engine $1 within 5 s"
+}
+
+# The test user's session bus and ibus with mozc, which starts in Japanese
+# input; the program is then started as that user through ibus's Qt module.
+# Call after e2e_start_session.
+e2e_start_user_session()
+{
+    local tool
+    for tool in ibus ibus-daemon dbus-daemon setpriv; do
+        command -v "$tool" > /dev/null || fail "$tool is not installed"
+    done
+    [[ -x /usr/lib/ibus-mozc/ibus-engine-mozc ]] || fail "ibus-mozc is not installed"
+
+    local user=$E2E_TMP/user
+    if (($(id -u) == 0)); then
+        e2e_make_test_user
+        E2E_USER=sorabun-e2e
+        # The user reaches its own folder only.
+        chmod 711 "$E2E_TMP"
+    else
+        E2E_USER=$(id -un)
+    fi
+    E2E_USER_HOME=$user/home
+    mkdir -p "$E2E_USER_HOME/.config/mozc" "$user/runtime" "$user/bin" || fail "cannot make $user"
+    chmod 700 "$user/runtime"
+    cp "$SORABUN" "$user/bin/sorabun" || fail "cannot copy the program for the test user"
+    # mozc reads its engine list from here too, so the file names the engine
+    # as mozc's own default does; active_on_launch starts it in Japanese input.
+    cat > "$E2E_USER_HOME/.config/mozc/ibus_config.textproto" << 'EOF'
+engines {
+  name : "mozc-jp"
+  longname : "Mozc"
+  layout : "default"
+  layout_variant : ""
+  layout_option : ""
+  rank : 80
+}
+active_on_launch: True
+EOF
+    chown -R "$E2E_USER:" "$user" || fail "cannot hand $user to $E2E_USER"
+
+    # /usr/bin first: ibus's tools are Python and Debian's, whatever python3
+    # the caller's PATH finds.
+    E2E_USER_ENV=(HOME="$E2E_USER_HOME" XDG_RUNTIME_DIR="$user/runtime" DISPLAY="$DISPLAY" LC_ALL=C.UTF-8
+        PATH=/usr/bin:/bin:/usr/sbin:/sbin NO_AT_BRIDGE=1)
+
+    local bus address pid
+    bus=$(e2e_as_user dbus-daemon --session --fork --print-address=1 --print-pid=1 < /dev/null 2> "$E2E_LOG_DIR/dbus.log") ||
+        fail "the test user's session bus did not start (see $E2E_LOG_DIR/dbus.log)"
+    address=$(sed -n 1p <<< "$bus")
+    pid=$(sed -n 2p <<< "$bus")
+    [[ -n $address && -n $pid ]] || fail "the session bus gave no address"
+    e2e_remember_session "$pid"
+    E2E_USER_ENV+=(DBUS_SESSION_BUS_ADDRESS="$address")
+
+    # ibus-daemon ends with its parent unless it has a session of its own;
+    # the session's leader writes its id, which ends ibus, its engines and
+    # mozc's server together.
+    local ibus_session=$user/runtime/ibus-session
+    e2e_as_user setsid sh -c 'echo $$ > "$0" && exec ibus-daemon --panel=disable --replace' "$ibus_session" \
+        > "$E2E_LOG_DIR/ibus.log" 2>&1 < /dev/null &
+    e2e_poll 5 test -s "$ibus_session" || fail "ibus-daemon did not start within 5 s (see $E2E_LOG_DIR/ibus.log)"
+    e2e_remember_session "$(< "$ibus_session")"
+    e2e_poll 15 e2e_ibus_has_engine mozc-jp || fail "ibus did not offer the engine mozc-jp within 15 s (see $E2E_LOG_DIR/ibus.log)"
+    e2e_ibus_engine mozc-jp
+
+    E2E_APP_COMMAND=(env "${E2E_USER_ENV[@]}" QT_IM_MODULE=ibus XMODIFIERS=@im=ibus "$user/bin/sorabun")
+    if [[ $E2E_USER != "$(id -un)" ]]; then
+        E2E_APP_COMMAND=(setpriv --reuid="$E2E_USER" --regid="$E2E_USER" --init-groups "${E2E_APP_COMMAND[@]}")
+    fi
 }

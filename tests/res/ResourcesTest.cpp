@@ -243,7 +243,7 @@ XpmImage CheckXpm(const char* const* lines)
     return image;
 }
 
-TEST(Icon, HasA16AndA32ImageOfAtMost16Colours)
+TEST(Icon, HasTheTwoDrawingsAndTheLargerPicturesOfAtMost16Colours)
 {
     const IconTemplate* icon = FindIconTemplate(IDR_MAINFRAME);
     ASSERT_NE(icon, nullptr);
@@ -258,8 +258,43 @@ TEST(Icon, HasA16AndA32ImageOfAtMost16Colours)
         EXPECT_GE(xpm.colours, 1);
         EXPECT_LE(xpm.colours, 16);
     }
-    EXPECT_EQ(sizes, (std::set<int>{16, 32}));
-    EXPECT_EQ(icon->images.size(), 2u);
+    // 64 and 128 serve scaled screens: a 32-pixel icon at 200% or 250%.
+    EXPECT_EQ(sizes, (std::set<int>{16, 32, 64, 128}));
+    EXPECT_EQ(icon->images.size(), 4u);
+}
+
+// The larger pictures are the 32-pixel drawing, each pixel a square of the
+// same colour key, so a change of the drawing cannot leave them behind.
+TEST(Icon, LargerPicturesRepeatThe32PixelDrawing)
+{
+    const IconTemplate* icon = FindIconTemplate(IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    const IconImage* drawing = nullptr;
+    for (const IconImage& image : icon->images) {
+        if (image.size == 32)
+            drawing = &image;
+    }
+    ASSERT_NE(drawing, nullptr);
+    const int colours = CheckXpm(drawing->xpm).colours;
+    for (const IconImage& image : icon->images) {
+        if (image.size <= 32)
+            continue;
+        SCOPED_TRACE(image.size);
+        const int factor = image.size / 32;
+        ASSERT_EQ(CheckXpm(image.xpm).colours, colours);
+        for (int i = 1; i <= colours; ++i)
+            EXPECT_STREQ(image.xpm[i], drawing->xpm[i]) << "colour line " << i;
+        for (int y = 0; y < image.size; ++y) {
+            const std::string row = image.xpm[1 + colours + y];
+            const std::string source = drawing->xpm[1 + colours + y / factor];
+            for (int x = 0; x < image.size; ++x) {
+                if (row[x] != source[x / factor]) {
+                    ADD_FAILURE() << "pixel " << x << ", " << y;
+                    return;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

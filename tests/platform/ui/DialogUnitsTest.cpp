@@ -68,11 +68,28 @@ TEST(DialogUnits, TemplateRectangleToPixels)
     EXPECT_EQ(DialogUnitsToPixelsY(268, units), 503);  // 502.5
 }
 
-TEST(DialogUnits, FontPixelSizeAt96Dpi)
+TEST(DialogUnits, FontPixelSizeFollowsTheScreensLogicalDpi)
 {
-    EXPECT_EQ(FontPixelSize(9), 12);
-    EXPECT_EQ(FontPixelSize(11), 15);  // 14.67
-    EXPECT_EQ(FontPixelSize(10), 13);  // 13.33
+    // Qt keeps 96 logical dpi where it scales by the device pixel ratio; where
+    // the ratio is rounded (QT_SCALE_FACTOR_ROUNDING_POLICY=Round at 125%) the
+    // rest of the scale arrives as a higher logical dpi and must enlarge the font.
+    struct Row {
+        const char* label;
+        int points, dpi;
+        int expected;
+    };
+    const Row rows[] = {
+        {"About box at 96", 9, 96, 12},
+        {"main window at 96", 11, 96, 15},  // 14.67
+        {"10 points at 96", 10, 96, 13},    // 13.33
+        {"main window at 120", 11, 120, 18},  // 18.33
+        {"main window at 144", 11, 144, 22},
+        {"rename dialog at 72", 12, 72, 12},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(FontPixelSize(row.points, row.dpi), row.expected);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// What a screen reader is told: the role and name of every control of the
+// main window and the rename dialog, and a message box's text, as Qt's
+// accessibility layer hands them to its AT-SPI bridge.
+
+#include "CRenameDialog.h"
+#include "CWinApp.h"
+#include "ControlText.h"
+#include "ExtensionMode.h"
+#include "MainDialogFixture.h"
+#include "UiTest.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <iterator>
+#include <string>
+
+namespace {
+
+struct Row {
+    const char* label;
+    int id;                 // IDC_STATIC: found by its text
+    const char8_t* text;    // of a static or group box
+    QAccessible::Role role;
+    const char8_t* name;
+};
+
+QWidget* StaticWithText(CDialog& dialog, const char8_t* text)
+{
+    const QString wanted = Q(Utf8(text));
+    for (QWidget* child : dialog.Widget()->findChildren<QWidget*>()) {
+        if (ControlText(child) == wanted)
+            return child;
+    }
+    return nullptr;
+}
+
+void ExpectAccessible(CDialog& dialog, const Row& row)
+{
+    SCOPED_TRACE(row.label);
+    QWidget* widget = row.id == IDC_STATIC ? StaticWithText(dialog, row.text) : ControlWidget(dialog, row.id);
+    ASSERT_NE(widget, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), row.role);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), Utf8(row.name));
+}
+
+// In template order; every control of the window has its row.
+const Row kMainWindow[] = {
+    {"select files", IDC_SELECT_FILES, nullptr, QAccessible::Button, u8"ファイルを選択して追加"},
+    {"numbering", IDC_AUTO_NUMBER, nullptr, QAccessible::CheckBox, u8"自動連番"},
+    {"extension, framed by its group box", IDC_EXTENSION, nullptr, QAccessible::EditableText, u8"拡張子(A)"},
+    {"file list: nothing labels it", IDC_FILE_LIST, nullptr, QAccessible::List, u8""},
+    {"rename", IDC_RENAME, nullptr, QAccessible::Button, u8"ファイル名変更(R)"},
+    {"finish", IDCANCEL, nullptr, QAccessible::Button, u8"変更終了(X)"},
+    {"directory, its label before it on its line", IDC_DIRECTORY, nullptr, QAccessible::EditableText,
+     u8"現在のディレクトリ"},
+    {"add all", IDC_ADD_ALL_FILES, nullptr, QAccessible::Button, u8"ディレクトリ中の全ファイルを追加"},
+    {"title", IDC_STATIC, u8"ファイル名変更ユーティリティー  Sorabun !", QAccessible::StaticText,
+     u8"ファイル名変更ユーティリティー  Sorabun !"},
+    {"adding files", IDC_STATIC, u8"ファイルの追加", QAccessible::Grouping, u8"ファイルの追加"},
+    {"options", IDC_STATIC, u8"ファイル名変更オプション", QAccessible::Grouping, u8"ファイル名変更オプション"},
+    {"clear", IDC_CLEAR_LIST, nullptr, QAccessible::Button, u8"クリアー"},
+    {"clear label", IDC_STATIC, u8"ファイルリストのクリアー", QAccessible::StaticText, u8"ファイルリストのクリアー"},
+    {"directory label", IDC_STATIC, u8"現在のディレクトリ", QAccessible::StaticText, u8"現在のディレクトリ"},
+    {"browse", IDC_BROWSE, nullptr, QAccessible::Button, u8"参照"},
+    {"extension group", IDC_STATIC, u8"拡張子(&A)", QAccessible::Grouping, u8"拡張子(A)"},
+    {"keep", IDC_EXT_KEEP, nullptr, QAccessible::RadioButton, u8"変更しない"},
+    {"unify", IDC_EXT_UNIFY, nullptr, QAccessible::RadioButton, u8"統一"},
+    {"none", IDC_EXT_NONE, nullptr, QAccessible::RadioButton, u8"なし"},
+    {"time sort", IDC_TIME_SORT, nullptr, QAccessible::Button, u8"TimeSort"},
+};
+
+const Row kRenameDialog[] = {
+    {"typed name", IDC_INPUT_NAME, nullptr, QAccessible::EditableText, u8"入力ファイル名"},
+    {"change", IDOK, nullptr, QAccessible::Button, u8"変更！(R)"},
+    {"never mind", IDCANCEL, nullptr, QAccessible::Button, u8"やめとく(E)"},
+    {"re-enter", IDC_REENTER_OLD_NAME, nullptr, QAccessible::Button, u8"古いファイル名を再入力(A)"},
+    {"old name", IDC_OLD_NAME, nullptr, QAccessible::EditableText, u8"古いファイル名"},
+    {"new name", IDC_NEW_NAME, nullptr, QAccessible::EditableText, u8"新しいファイル名"},
+    {"none", IDC_EXT_NONE, nullptr, QAccessible::RadioButton, u8"なし"},
+    {"keep", IDC_EXT_KEEP, nullptr, QAccessible::RadioButton, u8"変更しない"},
+    {"unify", IDC_EXT_UNIFY, nullptr, QAccessible::RadioButton, u8"統一"},
+    {"extension, framed by its group box", IDC_EXTENSION, nullptr, QAccessible::EditableText, u8"拡張子(X)"},
+    {"numbering", IDC_AUTO_NUMBER, nullptr, QAccessible::CheckBox, u8"自動連番"},
+    {"instructions", IDC_STATIC, u8"ファイル名を変更します。新しいファイル名を入力してＯＫボタンを押してください。",
+     QAccessible::StaticText, u8"ファイル名を変更します。新しいファイル名を入力してＯＫボタンを押してください。"},
+    {"old name label", IDC_STATIC, u8"古いファイル名", QAccessible::StaticText, u8"古いファイル名"},
+    {"typed name label", IDC_STATIC, u8"入力ファイル名", QAccessible::StaticText, u8"入力ファイル名"},
+    {"new name label", IDC_STATIC, u8"新しいファイル名", QAccessible::StaticText, u8"新しいファイル名"},
+    {"extension group", IDC_STATIC, u8"拡張子(&X)", QAccessible::Grouping, u8"拡張子(X)"},
+};
+
+}  // namespace
+
+TEST_F(MainDialogTest, EveryControlHasItsRoleAndName)
+{
+    Run([&] {
+        QWidget* client = Control(IDC_RENAME)->parentWidget();
+        EXPECT_EQ(client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), std::ssize(kMainWindow))
+            << "a control of the window has no row";
+        for (const Row& row : kMainWindow)
+            ExpectAccessible(dlg, row);
+    });
+}
+
+TEST(RenameDialogAccessibility, EveryControlHasItsRoleAndName)
+{
+    AfxGetApp()->m_pMainWnd = nullptr;
+    CRenameDialog dlg;
+    dlg.m_extMode = EXT_KEEP;
+    dlg.m_sequence = 1;
+    RunDialog(dlg, [&] {
+        for (const Row& row : kRenameDialog)
+            ExpectAccessible(dlg, row);
+    });
+}
+
+TEST_F(MainDialogTest, AMessageBoxIsAnAlertThatReadsOutItsText)
+{
+    std::string name, description;
+    QAccessible::Role role = QAccessible::NoRole;
+    Run([&] {
+        modal_seam::Expect([&](const ModalRun& run) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(run.window);
+            if (accessible) {
+                role = accessible->role();
+                name = accessible->text(QAccessible::Name).toStdString();
+                description = accessible->text(QAccessible::Description).toStdString();
+            }
+            PressKey(WindowOf(run), Qt::Key_Return);
+        });
+        dlg.MessageBox(CString(u8"そのファイル名はできないなぁ。"));
+    });
+    EXPECT_EQ(role, QAccessible::AlertMessage);
+    EXPECT_EQ(name, Utf8(AfxGetApp()->m_pszAppName));
+    EXPECT_EQ(description, Utf8(u8"そのファイル名はできないなぁ。"));
+}
