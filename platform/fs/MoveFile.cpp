@@ -1,6 +1,5 @@
 #include "MoveFile.h"
 
-#include "MoveFileSeam.h"
 #include "NativePaths.h"
 #include "PathMapping.h"
 
@@ -16,17 +15,10 @@
 #include <string>
 #include <string_view>
 
-namespace move_file_seam {
-
-int SystemRenameNoReplace(const char* from, const char* to)
+int NoReplaceRename::operator()(const char* from, const char* to) const
 {
-    return static_cast<int>(
-        syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE));
+    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE));
 }
-
-RenameNoReplace renameNoReplace = SystemRenameNoReplace;
-
-}  // namespace move_file_seam
 
 namespace {
 
@@ -147,13 +139,14 @@ MoveResult MoveByLink(const std::string& from, const std::string& to)
 
 }  // namespace
 
-MoveResult MoveFile(const CString& directory, const CString& from, const CString& to)
+MoveResult MoveFile(const CString& directory, const CString& from, const CString& to,
+                    const NoReplaceRename& rename)
 {
     const std::optional<std::string> source = NativeEntryPath(directory, from);
     const std::optional<std::string> target = NativeEntryPath(directory, to);
     if (!source || !target)
         return Failed(MoveError::Unmappable, 0);
-    if (move_file_seam::renameNoReplace(source->c_str(), target->c_str()) == 0)
+    if (rename(source->c_str(), target->c_str()) == 0)
         return {};
     const int renameError = errno;
     if (renameError == EEXIST)

@@ -1,6 +1,5 @@
 #include "MoveFile.h"
 
-#include "MoveFileSeam.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +19,10 @@ class MoveFileTest : public ::testing::Test {
 protected:
     MoveResult Move(const std::string& from, const std::string& to) const
     {
-        return MoveFile(dir.Text(), CString::FromBytes(from), CString::FromBytes(to));
+        return MoveFile(dir.Text(), CString::FromBytes(from), CString::FromBytes(to), Rename());
     }
+    // The system's own call, unless a fixture plays another file system.
+    virtual const NoReplaceRename& Rename() const { return m_system; }
     nlink_t Links(const std::string& name) const
     {
         struct stat st {};
@@ -30,6 +31,7 @@ protected:
     }
 
     TempDirectory dir;
+    NoReplaceRename m_system;
 };
 
 TEST_F(MoveFileTest, RenamesTheFile)
@@ -135,28 +137,28 @@ TEST_F(MoveFileTest, ATargetInAMissingDirectoryCreatesNothing)
 }
 
 // A file system that refuses RENAME_NOREPLACE, as FUSE does.
-class MoveFileWithoutNoReplaceTest : public MoveFileTest {
-protected:
-    static int RefuseTheFlag(const char*, const char*)
+class RefusingTheFlag : public NoReplaceRename {
+public:
+    int operator()(const char*, const char*) const override
     {
         ++calls;
         errno = EINVAL;
         return -1;
     }
-    void SetUp() override
-    {
-        calls = 0;
-        move_file_seam::renameNoReplace = RefuseTheFlag;
-    }
+    mutable int calls = 0;
+};
+
+class MoveFileWithoutNoReplaceTest : public MoveFileTest {
+protected:
+    const NoReplaceRename& Rename() const override { return m_refusing; }
     void TearDown() override
     {
-        move_file_seam::renameNoReplace = move_file_seam::SystemRenameNoReplace;
         if (IsSkipped())
             return;
-        EXPECT_GT(calls, 0) << "the seam was bypassed";
+        EXPECT_GT(m_refusing.calls, 0) << "the refusing call was bypassed";
     }
 
-    static inline int calls = 0;
+    RefusingTheFlag m_refusing;
 };
 
 TEST_F(MoveFileWithoutNoReplaceTest, RenamesThroughLinkAndUnlink)
