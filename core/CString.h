@@ -43,9 +43,6 @@ public:
     // CompareNoCase does.
     bool BeginsWithNoCase(const CString& prefix) const;
 
-    // The string table lives with the resources; defined there.
-    bool LoadString(unsigned id);
-
     const std::string& Bytes() const { return m_bytes; }
     const char* GetString() const { return m_bytes.c_str(); }
 

@@ -1,6 +1,6 @@
 #include "ResourceTables.h"
 
-#include "CString.h"
+#include "LoadString.h"
 #include "resource.h"
 
 namespace {
@@ -15,13 +15,13 @@ constexpr StringResource kStrings[] = {
 
 constinit const std::span<const StringResource> g_stringTable{kStrings};
 
-bool CString::LoadString(unsigned id)
+bool LoadString(CString& text, unsigned id)
 {
-    const char8_t* text = FindStringResource(id);
-    if (text == nullptr) {
-        Empty();
+    const char8_t* found = FindStringResource(id);
+    if (found == nullptr) {
+        text.Empty();
         return false;
     }
-    *this = CString(text);
+    text = CString(found);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "CAboutDialog.h"
 
 #include "CDataExchange.h"
+#include "LoadString.h"
 #include "resource.h"
 
 CAboutDialog::CAboutDialog() : CDialog(IDD_ABOUTBOX) {}
@@ -14,7 +15,7 @@ BOOL CAboutDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CString version;
-    version.LoadString(IDS_VERSION);
+    LoadString(version, IDS_VERSION);
     m_versionText = CString("Sorabun ") + version;
     UpdateData(FALSE);
     return TRUE;

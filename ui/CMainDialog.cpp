@@ -13,6 +13,7 @@
 #include "FileFinder.h"
 #include "FileOpenDialog.h"
 #include "IconPlacement.h"
+#include "LoadString.h"
 #include "Messages.h"
 #include "OpenFileResult.h"
 #include "TimeSortList.h"
@@ -86,7 +87,7 @@ BOOL CMainDialog::OnInitDialog()
 
     if (CMenu* sysMenu = GetSystemMenu(FALSE)) {
         CString aboutMenu;
-        aboutMenu.LoadString(IDS_ABOUTBOX);
+        LoadString(aboutMenu, IDS_ABOUTBOX);
         if (!aboutMenu.IsEmpty()) {
             sysMenu->AppendMenu(MF_SEPARATOR);
             sysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutMenu);

@@ -2,8 +2,9 @@
 // the keyboard in a table would break, not every row.
 
 #include "CString.h"
-#include "TextForms.h"
+#include "LoadString.h"
 #include "ResourceTypes.h"
+#include "TextForms.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST(StringTable, LoadStringGivesTheText)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         CString text;
-        EXPECT_TRUE(text.LoadString(row.id));
+        EXPECT_TRUE(LoadString(text, row.id));
         EXPECT_EQ(text.Bytes(), CString(row.expected).Bytes());
     }
 }
@@ -204,7 +205,7 @@ TEST(StringTable, LoadStringGivesTheText)
 TEST(StringTable, LoadStringOfAMissingIdFailsAndEmptiesTheString)
 {
     CString text(u8"前の内容");
-    EXPECT_FALSE(text.LoadString(57344));
+    EXPECT_FALSE(LoadString(text, 57344));
     EXPECT_TRUE(text.IsEmpty());
     EXPECT_EQ(FindStringResource(57344), nullptr);
 }
