@@ -8,7 +8,7 @@
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
 #include "CWinApp.h"
-#include "ModalSeam.h"
+#include "ScriptedModalLoop.h"
 #include "ProcessStats.h"
 #include "resource.h"
 
@@ -43,7 +43,7 @@ ScanTiming TimeScan(const std::string& directory)
     ScanTiming timing;
     CMainDialog dlg;
     AfxGetApp()->m_pMainWnd = &dlg;
-    modal_seam::Expect([&](const ModalRun& run) {
+    scripted_modal::Expect([&](const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
         // From the first control to the directory field, as a person tabs.
         for (int i = 0; i < 5; ++i)

@@ -7,7 +7,7 @@
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
 #include "CWinApp.h"
-#include "ModalSeam.h"
+#include "ScriptedModalLoop.h"
 #include "ProcessStats.h"
 #include "resource.h"
 
@@ -22,7 +22,7 @@ int main(int, char**)
     CMainDialog dlg;
     AfxGetApp()->m_pMainWnd = &dlg;
     double shownMs = -1;
-    modal_seam::Expect([&](const ModalRun&) {
+    scripted_modal::Expect([&](const ScriptedRun&) {
         shownMs = MillisecondsSinceProcessStart();
         dlg.EndDialog(IDCANCEL);
     });

@@ -11,7 +11,7 @@
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
 #include "CWinApp.h"
-#include "ModalSeam.h"
+#include "ScriptedModalLoop.h"
 #include "TimeSortList.h"
 #include "resource.h"
 
@@ -83,7 +83,7 @@ SortTiming TimeSort(const std::string& directory, const std::vector<std::string>
     SortTiming timing;
     CMainDialog dlg;
     AfxGetApp()->m_pMainWnd = &dlg;
-    modal_seam::Expect([&](const ModalRun& run) {
+    scripted_modal::Expect([&](const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
         for (int i = 0; i < 5; ++i)
             PressKey(window, Qt::Key_Tab);

@@ -7,7 +7,7 @@
 #include "IconImages.h"
 #include "KeyboardMove.h"
 #include "ListBoxView.h"
-#include "ModalRunner.h"
+#include "ModalLoop.h"
 #include "QtText.h"
 #include "ResourceTypes.h"
 #include "WindowSystem.h"
@@ -177,7 +177,7 @@ int CDialog::DoModal()
     run.templateId = m_state->templateId;
     run.caption = FromQString(window->windowTitle());
     run.owner = owner;
-    const int result = RunModal(*window, run, IDCANCEL);
+    const int result = TheModalLoop().Run(*window, run, IDCANCEL);
 
     for (CWnd* attached : m_state->attached)
         attached->DetachWidget();

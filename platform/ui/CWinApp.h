@@ -29,7 +29,3 @@ CWnd* AfxGetMainWnd();
 // The platform's entry: sets up the window system, calls InitInstance once
 // and ends when it returns.
 int AfxWinMain(int argc, char** argv);
-
-// Sets up the window system for the application object without running it
-// (for tests, which run dialogs themselves). Idempotent.
-void AfxInitPlatform(int& argc, char** argv);

@@ -6,7 +6,7 @@
 #include "ControlText.h"
 #include "DialogState.h"
 #include "DialogWindow.h"
-#include "ModalRunner.h"
+#include "ModalLoop.h"
 #include "QtText.h"
 #include "resource.h"
 
@@ -98,7 +98,7 @@ int CWnd::MessageBox(const CString& text, const CString* caption, UINT)
     run.caption = title;
     run.text = text;
     run.owner = owner;
-    RunModal(box, run, QMessageBox::Ok);
+    TheModalLoop().Run(box, run, QMessageBox::Ok);
     EndModalChild(owner);
     return IDOK;
 }

@@ -1,6 +1,7 @@
 #include "WindowSystem.h"
 
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -100,6 +101,13 @@ bool WindowSystemReactivates()
         return platform.startsWith(QLatin1String("wayland"));
     }();
     return reactivates;
+}
+
+void ActivateOnceRunning(QWidget& window)
+{
+    if (WindowSystemReactivates())
+        return;
+    QMetaObject::invokeMethod(&window, [&window] { window.activateWindow(); }, Qt::QueuedConnection);
 }
 
 void ShowFixedSizeWindow(QWidget& window, const std::function<void()>& show)

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+// Activates window once its modal loop runs, where nothing else would
+// (offscreen, a bare X server).
+void ActivateOnceRunning(QWidget& window);
+
 // True where something re-activates a window when a window it owns closes (a
 // window manager on X11, the compositor on Wayland); false offscreen and on a
 // bare X server, where the framework activates the window itself.

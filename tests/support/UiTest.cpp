@@ -18,7 +18,7 @@ QWidget* ControlWidget(CDialog& dialog, int id)
     return item ? item->Widget() : nullptr;
 }
 
-QWidget* FindChildByControlId(const ModalRun& run, int id)
+QWidget* FindChildByControlId(const ScriptedRun& run, int id)
 {
     return ControlOfWindow(run.window, id);
 }
@@ -55,7 +55,7 @@ QWindow* WindowOf(CDialog& dialog)
     return dialog.Widget() ? dialog.Widget()->windowHandle() : nullptr;
 }
 
-QWindow* WindowOf(const ModalRun& run)
+QWindow* WindowOf(const ScriptedRun& run)
 {
     return run.window ? run.window->windowHandle() : nullptr;
 }
@@ -133,7 +133,7 @@ void TypeShiftedText(QWindow* window, const QString& text)
 
 int RunDialog(CDialog& dialog, const std::function<void()>& body)
 {
-    modal_seam::Expect([&dialog, body](const ModalRun&) {
+    scripted_modal::Expect([&dialog, body](const ScriptedRun&) {
         body();
         // A body that ended the dialog keeps its result: a second end would replace it.
         if (dialog.Widget() && dialog.Widget()->isVisible())
@@ -144,7 +144,7 @@ int RunDialog(CDialog& dialog, const std::function<void()>& body)
 
 void ExpectMessageBox(SeenMessage& seen)
 {
-    modal_seam::Expect([&seen](const ModalRun& run) {
+    scripted_modal::Expect([&seen](const ScriptedRun& run) {
         seen.caption = run.caption;
         seen.text = run.text;
         seen.owner = run.owner;

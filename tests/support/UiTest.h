@@ -3,7 +3,7 @@
 // system's path (to the focused control), scripts for modal runs.
 
 #include "CDialog.h"
-#include "ModalSeam.h"
+#include "ScriptedModalLoop.h"
 
 #include <QString>
 #include <Qt>
@@ -24,9 +24,9 @@ bool IsChecked(QWidget* control);
 void Click(QWidget* control);
 // A control of a modal run's window by its number, for dialogs the test has
 // no object of (one that a handler runs as its local), or nullptr.
-QWidget* FindChildByControlId(const ModalRun& run, int id);
+QWidget* FindChildByControlId(const ScriptedRun& run, int id);
 QWindow* WindowOf(CDialog& dialog);
-QWindow* WindowOf(const ModalRun& run);
+QWindow* WindowOf(const ScriptedRun& run);
 // The control that has the toolkit's keyboard focus in the dialog, or 0.
 int FocusedControl(CDialog& dialog);
 

@@ -3,7 +3,7 @@
 // from the executable, as the program's does.
 
 #include "CWinApp.h"
-#include "ModalSeam.h"
+#include "ScriptedModalLoop.h"
 #include "ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ TestApp theTestApp;
 // A test that failed before its modal runs came leaves their scripts queued;
 // they would otherwise act in the next test's windows and fail it too.
 class DropLeftoverScripts : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { modal_seam::DropScripts(); }
+    void OnTestEnd(const testing::TestInfo&) override { scripted_modal::DropScripts(); }
 };
 }  // namespace
 

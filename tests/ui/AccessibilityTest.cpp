@@ -125,7 +125,7 @@ TEST_F(MainDialogTest, AMessageBoxIsAnAlertThatReadsOutItsText)
     std::string name, description;
     QAccessible::Role role = QAccessible::NoRole;
     Run([&] {
-        modal_seam::Expect([&](const ModalRun& run) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(run.window);
             if (accessible) {
                 role = accessible->role();

@@ -34,7 +34,7 @@ struct SeenPicker {
 // The person picks paths (native) and confirms with Enter, or cancels with Escape.
 void ExpectPick(std::vector<std::string> paths, Qt::Key key = Qt::Key_Return, SeenPicker* seen = nullptr)
 {
-    modal_seam::Expect([paths, key, seen](const ModalRun& run) {
+    scripted_modal::Expect([paths, key, seen](const ScriptedRun& run) {
         if (seen)
             *seen = {run.kind, run.caption, run.initialPath, run.owner, true};
         ASSERT_NE(run.pick, nullptr) << "not a file dialog";
@@ -143,13 +143,13 @@ TEST_F(GatherTest, TimeSortOrdersOldestFirstAndDropsWhatIsGone)
             List(dir);
             for (const std::string& name : row.removed)
                 std::filesystem::remove(Path(dir + "/" + name));
-            const size_t runs = modal_seam::Log().size();
+            const size_t runs = scripted_modal::Log().size();
             for (int i = 0; i < row.sorts; ++i)
                 Click(IDC_TIME_SORT);
             EXPECT_EQ(Entries(), row.expected);
             EXPECT_EQ(dlg.m_fileList.GetCurSel(), -1);
             EXPECT_EQ(ViewSelection(), -1);
-            EXPECT_EQ(modal_seam::Log().size(), runs) << "no message";
+            EXPECT_EQ(scripted_modal::Log().size(), runs) << "no message";
         }
     });
 }
@@ -316,7 +316,7 @@ TEST_F(GatherTest, TheSelectedEntryStaysSelectedAsPickedNamesAreAdded)
         EXPECT_EQ(ViewSelection(), 1);
 
         std::string oldName;
-        modal_seam::Expect([&oldName](const ModalRun& run) {
+        scripted_modal::Expect([&oldName](const ScriptedRun& run) {
             oldName = Shown(FindChildByControlId(run, IDC_OLD_NAME));
             PressKey(WindowOf(run), Qt::Key_Escape);
         });
@@ -348,7 +348,7 @@ TEST_F(GatherTest, AnInvalidFileNameShowsTheMessageAndTheDialogAgain)
         List("d");
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
-            modal_seam::ClearLog();
+            scripted_modal::ClearLog();
             SeenPicker first;
             SeenPicker second;
             SeenMessage message;
@@ -454,7 +454,7 @@ TEST_F(GatherTest, AShiftJisFolderChosenInTheBrowserIsListedAndItsFilesRenamed)
         EXPECT_EQ(dlg.m_directory.Bytes(), Path(folder));
         EXPECT_EQ(Entries(), (std::vector<std::string>{"a.txt"}));
 
-        modal_seam::Expect([](const ModalRun& run) {
+        scripted_modal::Expect([](const ScriptedRun& run) {
             TypeText(WindowOf(run), QStringLiteral("b"));
             PressKey(WindowOf(run), Qt::Key_Return);
         });

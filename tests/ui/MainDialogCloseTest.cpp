@@ -30,7 +30,7 @@ TEST_F(MainDialogTest, EveryClosingRouteEndsWithCancel)
         CMainDialog main;
         AfxGetApp()->m_pMainWnd = &main;
         bool stayedOpen = false;
-        modal_seam::Expect([&](const ModalRun&) {
+        scripted_modal::Expect([&](const ScriptedRun&) {
             for (int i = 0; i < 5; ++i)
                 PressKey(main, Qt::Key_Tab);
             EXPECT_EQ(FocusedControl(main), IDC_DIRECTORY);

@@ -30,16 +30,16 @@ void MainDialogTest::SetUp()
     const char* made = mkdtemp(pattern);
     ASSERT_NE(made, nullptr);
     m_dir = made;
-    modal_seam::ClearLog();
+    scripted_modal::ClearLog();
     AfxGetApp()->m_pMainWnd = &dlg;
 }
 
 void MainDialogTest::TearDown()
 {
     AfxGetApp()->m_pMainWnd = nullptr;
-    EXPECT_EQ(modal_seam::PendingScripts(), 0);
-    EXPECT_EQ(modal_seam::UnscriptedRuns(), 0);
-    modal_seam::ClearLog();
+    EXPECT_EQ(scripted_modal::PendingScripts(), 0);
+    EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
+    scripted_modal::ClearLog();
     std::error_code ignored;
     std::filesystem::remove_all(m_dir, ignored);
 }
@@ -152,7 +152,7 @@ QAction* MenuAction(CDialog& dialog, int id)
 int MainDialogTest::NestedRuns() const
 {
     int count = 0;
-    for (const ModalRun& run : modal_seam::Log()) {
+    for (const ModalRun& run : scripted_modal::Log()) {
         if (!(run.kind == ModalKind::Dialog && run.templateId == IDD_MAIN_DIALOG))
             ++count;
     }

@@ -185,7 +185,7 @@ TEST_F(MainDialogFocusTest, AboutBoxFromTheHelpMenuShowsTheVersionAndReturnsTheF
         for (int opening = 0; opening < 2; ++opening) {
             SCOPED_TRACE(opening == 0 ? "first opening" : "second opening");
             SelectEntryTwo();
-            modal_seam::Expect([&](const ModalRun& run) {
+            scripted_modal::Expect([&](const ScriptedRun& run) {
                 EXPECT_EQ(run.kind, ModalKind::Dialog);
                 EXPECT_EQ(run.templateId, static_cast<unsigned>(IDD_ABOUTBOX));
                 EXPECT_EQ(run.owner, &dlg);
@@ -213,13 +213,13 @@ TEST_F(MainDialogFocusTest, AboutBoxClosesEveryWayAndLeavesTheMainWindowAsItWas)
 {
     struct Row {
         const char* label;
-        std::function<void(const ModalRun&)> close;
+        std::function<void(const ScriptedRun&)> close;
     };
     const Row rows[] = {
-        {"OK", [](const ModalRun& run) { ::Click(FindChildByControlId(run, IDOK)); }},
-        {"Enter", [](const ModalRun& run) { PressKey(WindowOf(run), Qt::Key_Return); }},
-        {"Escape", [](const ModalRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); }},
-        {"the close box", [](const ModalRun& run) { run.window->close(); }},
+        {"OK", [](const ScriptedRun& run) { ::Click(FindChildByControlId(run, IDOK)); }},
+        {"Enter", [](const ScriptedRun& run) { PressKey(WindowOf(run), Qt::Key_Return); }},
+        {"Escape", [](const ScriptedRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); }},
+        {"the close box", [](const ScriptedRun& run) { run.window->close(); }},
     };
     Run([&] {
         ListFiles();
@@ -234,7 +234,7 @@ TEST_F(MainDialogFocusTest, AboutBoxClosesEveryWayAndLeavesTheMainWindowAsItWas)
             TabTo(IDC_FILE_LIST);
             SelectEntryTwo();
             bool closed = false;
-            modal_seam::Expect([&](const ModalRun& run) {
+            scripted_modal::Expect([&](const ScriptedRun& run) {
                 ASSERT_EQ(run.templateId, static_cast<unsigned>(IDD_ABOUTBOX));
                 row.close(run);
                 closed = !run.window->isVisible();

@@ -98,7 +98,7 @@ TEST_F(MainDialogTest, EnterRunsTheFocusedButtonElseTheDefaultOne)
             if (row.message)
                 ExpectMessageBox(seen);
             if (row.fileDialog)
-                modal_seam::Expect([](const ModalRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
+                scripted_modal::Expect([](const ScriptedRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
 
             PressKey(dlg, Qt::Key_Return);
 
@@ -218,7 +218,7 @@ TEST_F(MainDialogTest, AccessKeysOfTheMenuRunTheirCommands)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        modal_seam::ClearLog();
+        scripted_modal::ClearLog();
         CMainDialog main;
         AfxGetApp()->m_pMainWnd = &main;
         SeenMessage seen;
@@ -227,7 +227,7 @@ TEST_F(MainDialogTest, AccessKeysOfTheMenuRunTheirCommands)
             switch (row.outcome) {
             case Outcome::FileOpenDialog:
             case Outcome::AboutBox:
-                modal_seam::Expect([](const ModalRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
+                scripted_modal::Expect([](const ScriptedRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
                 break;
             case Outcome::EnterDirectoryMessage:
                 ExpectMessageBox(seen);
@@ -242,7 +242,7 @@ TEST_F(MainDialogTest, AccessKeysOfTheMenuRunTheirCommands)
         AfxGetApp()->m_pMainWnd = &dlg;
 
         std::vector<ModalRun> nested;
-        for (const ModalRun& run : modal_seam::Log()) {
+        for (const ModalRun& run : scripted_modal::Log()) {
             if (run.templateId != IDD_MAIN_DIALOG)
                 nested.push_back(run);
         }

@@ -47,7 +47,7 @@ TEST(MainDialogSmoke, ScansATypedDirectoryAndFocusesTheList)
         EXPECT_EQ(dlg.m_fileList.GetCurSel(), 0);
     });
     AfxGetApp()->m_pMainWnd = nullptr;
-    EXPECT_EQ(modal_seam::UnscriptedRuns(), 0);
+    EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
     std::system(("rm -rf " + dir).c_str());
 }
 

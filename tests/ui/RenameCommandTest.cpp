@@ -89,7 +89,7 @@ void SelectByKeys(CMainDialog& dlg, int downs)
 
 // A confirmation that did not close the dialog fails the test instead of
 // leaving it waiting for a person.
-void ConfirmAndExpectClosed(const ModalRun& run)
+void ConfirmAndExpectClosed(const ScriptedRun& run)
 {
     PressKey(WindowOf(run), Qt::Key_Return);
     if (!run.window->isVisible())
@@ -102,7 +102,7 @@ void ConfirmAndExpectClosed(const ModalRun& run)
 // controls through the modal run's window.
 void ExpectRename(const std::string& typed)
 {
-    modal_seam::Expect([typed](const ModalRun& run) {
+    scripted_modal::Expect([typed](const ScriptedRun& run) {
         TypeText(WindowOf(run), ToQ(typed));
         ConfirmAndExpectClosed(run);
     });
@@ -110,7 +110,7 @@ void ExpectRename(const std::string& typed)
 
 void ExpectCancelledRename(std::string* oldNameShown = nullptr)
 {
-    modal_seam::Expect([oldNameShown](const ModalRun& run) {
+    scripted_modal::Expect([oldNameShown](const ScriptedRun& run) {
         if (oldNameShown)
             *oldNameShown = Shown(FindChildByControlId(run, IDC_OLD_NAME));
         PressKey(WindowOf(run), Qt::Key_Escape);
@@ -120,7 +120,7 @@ void ExpectCancelledRename(std::string* oldNameShown = nullptr)
 int RenameDialogRuns()
 {
     int count = 0;
-    for (const ModalRun& run : modal_seam::Log()) {
+    for (const ModalRun& run : scripted_modal::Log()) {
         if (run.kind == ModalKind::Dialog && run.templateId == IDD_RENAME_DIALOG)
             ++count;
     }
@@ -132,15 +132,15 @@ protected:
     void SetUp() override
     {
         ReleaseShift();
-        modal_seam::ClearLog();
+        scripted_modal::ClearLog();
     }
 
     void TearDown() override
     {
         AfxGetApp()->m_pMainWnd = nullptr;
         ReleaseShift();
-        EXPECT_EQ(modal_seam::UnscriptedRuns(), 0);
-        EXPECT_EQ(modal_seam::PendingScripts(), 0);
+        EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
+        EXPECT_EQ(scripted_modal::PendingScripts(), 0);
     }
 
     // The main window runs as the program runs it, with body acting inside.
@@ -226,14 +226,14 @@ TEST_F(RenameCommandTest, ButtonEnterAndDoubleClickRenameTheSelectedEntry)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        modal_seam::ClearLog();
+        scripted_modal::ClearLog();
         RenameTestDirectory dir;
         WriteFiles(dir, {"a.txt", "b.txt", "c.txt"});
         CMainDialog dlg;
         std::string oldNameShown;
         RunMain(dlg, [&] {
             ListDirectory(dlg, dir);
-            modal_seam::Expect([&](const ModalRun& run) {
+            scripted_modal::Expect([&](const ScriptedRun& run) {
                 oldNameShown = Shown(FindChildByControlId(run, IDC_OLD_NAME));
                 TypeText(WindowOf(run), QStringLiteral("x"));
                 ConfirmAndExpectClosed(run);
@@ -332,7 +332,7 @@ TEST_F(RenameCommandTest, TheDialogStartsFromTheMainWindowsControlsAsTheyAreNow)
         Click(ControlWidget(dlg, IDC_AUTO_NUMBER));
         TabTo(dlg, IDC_FILE_LIST);
         SelectByKeys(dlg, 1);
-        modal_seam::Expect([&](const ModalRun& run) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
             seen.unify = IsChecked(FindChildByControlId(run, IDC_EXT_UNIFY));
             seen.keep = IsChecked(FindChildByControlId(run, IDC_EXT_KEEP));
             seen.none = IsChecked(FindChildByControlId(run, IDC_EXT_NONE));
@@ -368,7 +368,7 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
     std::string nextExtension = "<not opened>";
     RunMain(dlg, [&] {
         ListDirectory(dlg, dir);
-        modal_seam::Expect([](const ModalRun& run) {
+        scripted_modal::Expect([](const ScriptedRun& run) {
             Click(FindChildByControlId(run, IDC_EXT_UNIFY));
             Click(FindChildByControlId(run, IDC_EXTENSION));
             TypeText(WindowOf(run), QStringLiteral("doc"));
@@ -389,7 +389,7 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
         EXPECT_EQ(Shown(ControlWidget(dlg, IDC_EXTENSION)), "");
         EXPECT_FALSE(IsChecked(ControlWidget(dlg, IDC_AUTO_NUMBER)));
 
-        modal_seam::Expect([&](const ModalRun& run) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
             nextOpensKeep = IsChecked(FindChildByControlId(run, IDC_EXT_KEEP));
             nextOpensNumbered = IsChecked(FindChildByControlId(run, IDC_AUTO_NUMBER));
             nextExtensionEnabled = FindChildByControlId(run, IDC_EXTENSION)->isEnabled();
@@ -417,7 +417,7 @@ TEST_F(RenameCommandTest, TheMoveIsTriedInTheDirectoryTheFieldShowsNow)
         Click(ControlWidget(dlg, IDC_DIRECTORY));
         PressKey(dlg, Qt::Key_End);
         TypeText(dlg, QStringLiteral("/elsewhere"));
-        modal_seam::Expect([&](const ModalRun& run) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
             TypeText(WindowOf(run), QStringLiteral("x"));
             ExpectMessageBox(seen);
             PressKey(WindowOf(run), Qt::Key_Return);
@@ -454,7 +454,7 @@ TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        modal_seam::ClearLog();
+        scripted_modal::ClearLog();
         CMainDialog dlg;
         SeenMessage seen;
         RunMain(dlg, [&] {
@@ -480,7 +480,7 @@ TEST_F(RenameCommandTest, ShiftFillsTheTypedNameOnlyWhileHeldAtOpening)
     std::string newNameWithShift;
     RunMain(dlg, [&] {
         ListDirectory(dlg, dir);
-        modal_seam::Expect([](const ModalRun& run) {
+        scripted_modal::Expect([](const ScriptedRun& run) {
             HoldShift(WindowOf(run));
             TypeShiftedText(WindowOf(run), QStringLiteral("M"));
             ReleaseShift(WindowOf(run));
@@ -489,14 +489,14 @@ TEST_F(RenameCommandTest, ShiftFillsTheTypedNameOnlyWhileHeldAtOpening)
         });
         PressKey(dlg, Qt::Key_Return);
 
-        modal_seam::Expect([&](const ModalRun& run) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
             typedAfterCapital = Shown(FindChildByControlId(run, IDC_INPUT_NAME));
             PressKey(WindowOf(run), Qt::Key_Escape);
         });
         PressKey(dlg, Qt::Key_Return);
 
         // Cancelled from the list: entry 0, now Memo.txt, is selected.
-        modal_seam::Expect([&](const ModalRun& run) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
             typedWithShift = Shown(FindChildByControlId(run, IDC_INPUT_NAME));
             newNameWithShift = Shown(FindChildByControlId(run, IDC_NEW_NAME));
             PressKey(WindowOf(run), Qt::Key_Escape);

@@ -66,7 +66,7 @@ bool IsRunning(CDialog& dlg)
 
 bool AnyMessageBoxShown()
 {
-    for (const ModalRun& run : modal_seam::Log()) {
+    for (const ModalRun& run : scripted_modal::Log()) {
         if (run.kind == ModalKind::MessageBox)
             return true;
     }
@@ -88,7 +88,7 @@ protected:
         // from an earlier test's Shift+Tab.
         AfxGetApp()->m_pMainWnd = nullptr;
         ReleaseShift();
-        modal_seam::ClearLog();
+        scripted_modal::ClearLog();
         dir.Write("a.txt", "alpha");
         dir.Write("b.txt", "beta");
     }
@@ -96,8 +96,8 @@ protected:
     void TearDown() override
     {
         ReleaseShift();
-        EXPECT_EQ(modal_seam::UnscriptedRuns(), 0);
-        EXPECT_EQ(modal_seam::PendingScripts(), 0);
+        EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
+        EXPECT_EQ(scripted_modal::PendingScripts(), 0);
     }
 
     // Filled the way the rename command fills it.
@@ -134,7 +134,7 @@ TEST_F(RenameDialogTest, OpensWithTheCallersValuesAndTheFocusInTheTypedName)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        modal_seam::ClearLog();
+        scripted_modal::ClearLog();
         CRenameDialog dlg;
         Fill(dlg, u8"a.txt", row.extMode, u8"doc", row.numbering, 3);
         RunDialog(dlg, [&] {
@@ -150,8 +150,8 @@ TEST_F(RenameDialogTest, OpensWithTheCallersValuesAndTheFocusInTheTypedName)
             EXPECT_EQ(f.extensionEnabled, row.extensionEnabled);
             EXPECT_EQ(FocusedControl(dlg), IDC_INPUT_NAME);
         });
-        ASSERT_FALSE(modal_seam::Log().empty());
-        EXPECT_EQ(Utf8(modal_seam::Log().front().caption), Utf8(u8"リネームするぞっ！"));
+        ASSERT_FALSE(scripted_modal::Log().empty());
+        EXPECT_EQ(Utf8(scripted_modal::Log().front().caption), Utf8(u8"リネームするぞっ！"));
     }
 }
 
@@ -416,7 +416,7 @@ TEST_F(RenameDialogTest, ConfirmingWithAnEmptyTypedNameDoesNothing)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        modal_seam::ClearLog();
+        scripted_modal::ClearLog();
         const auto before = dir.Snapshot();
         CRenameDialog dlg;
         Fill(dlg, u8"a.txt", EXT_KEEP);

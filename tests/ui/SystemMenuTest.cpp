@@ -62,7 +62,7 @@ TEST(SystemMenu, AltSpaceOpensItAndItsAboutItemOpensTheAboutBox)
     bool menuSeen = false;
     QString versionShown;
     RunDialog(dlg, [&] {
-        modal_seam::Expect([&](const ModalRun& run) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
             EXPECT_EQ(run.owner, &dlg);
             for (QLabel* label : run.window->findChildren<QLabel*>()) {
                 if (label->text().startsWith(QStringLiteral("Sorabun")))
@@ -77,9 +77,9 @@ TEST(SystemMenu, AltSpaceOpensItAndItsAboutItemOpensTheAboutBox)
 
     EXPECT_TRUE(menuSeen);
     EXPECT_EQ(versionShown, QStringLiteral("Sorabun Version 1.20"));
-    EXPECT_EQ(modal_seam::PendingScripts(), 0);
-    EXPECT_EQ(modal_seam::UnscriptedRuns(), 0);
-    modal_seam::ClearLog();
+    EXPECT_EQ(scripted_modal::PendingScripts(), 0);
+    EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
+    scripted_modal::ClearLog();
 }
 
 TEST(SystemMenu, ItsCloseItemEndsTheProgramWithCancel)
@@ -87,7 +87,7 @@ TEST(SystemMenu, ItsCloseItemEndsTheProgramWithCancel)
     CMainDialog dlg;
     AfxGetApp()->m_pMainWnd = &dlg;
     bool menuSeen = false;
-    modal_seam::Expect([&](const ModalRun&) {
+    scripted_modal::Expect([&](const ScriptedRun&) {
         WhenPopupIsUp([&](QMenu* menu) {
             menuSeen = true;
             // 移動, 閉じる, separator, About: the second item from the top.
@@ -102,7 +102,7 @@ TEST(SystemMenu, ItsCloseItemEndsTheProgramWithCancel)
 
     EXPECT_TRUE(menuSeen);
     EXPECT_EQ(result, IDCANCEL);
-    modal_seam::ClearLog();
+    scripted_modal::ClearLog();
 }
 
 namespace {
@@ -131,11 +131,11 @@ TEST_F(MainDialogTest, SystemCommandsOfTheAboutItemAreKnownByTheirBits4To15)
     Run([&] {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
-            const size_t before = modal_seam::Log().size();
+            const size_t before = scripted_modal::Log().size();
             if (row.opensAbout)
-                modal_seam::Expect([](const ModalRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
+                scripted_modal::Expect([](const ScriptedRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
             DispatchSysCommand(dlg, row.command);
-            const std::vector<ModalRun>& log = modal_seam::Log();
+            const std::vector<ModalRun>& log = scripted_modal::Log();
             ASSERT_EQ(log.size() - before, row.opensAbout ? 1u : 0u);
             if (row.opensAbout) {
                 EXPECT_EQ(log.back().templateId, static_cast<unsigned>(IDD_ABOUTBOX));

@@ -20,7 +20,7 @@ using namespace std::string_literals;
 
 void ExpectPick(std::vector<std::string> paths, Qt::Key key = Qt::Key_Return)
 {
-    modal_seam::Expect([paths, key](const ModalRun& run) {
+    scripted_modal::Expect([paths, key](const ScriptedRun& run) {
         ASSERT_NE(run.pick, nullptr);
         run.pick->paths = paths;
         PressKey(WindowOf(run), key);
@@ -146,7 +146,7 @@ TEST(FileOpenDialog, ReportsAResultOverTheLimitAndLeavesTheOldOne)
 
 TEST(FileOpenDialog, CancelIsErrorZeroAndRecordsTheRequest)
 {
-    modal_seam::ClearLog();
+    scripted_modal::ClearLog();
     ExpectPick({"/d/a"}, Qt::Key_Escape);
     OpenFileRequest request;
     request.title = CString(u8"ファイルを選択");
@@ -155,12 +155,12 @@ TEST(FileOpenDialog, CancelIsErrorZeroAndRecordsTheRequest)
     EXPECT_EQ(GetOpenFileName(request, result), 0);
     EXPECT_EQ(CommDlgExtendedError(), 0u);
     EXPECT_EQ(result, "untouched");
-    ASSERT_EQ(modal_seam::Log().size(), 1u);
-    const ModalRun& run = modal_seam::Log().front();
+    ASSERT_EQ(scripted_modal::Log().size(), 1u);
+    const ModalRun& run = scripted_modal::Log().front();
     EXPECT_EQ(run.kind, ModalKind::FileOpen);
     EXPECT_EQ(run.caption.Bytes(), CString(u8"ファイルを選択").Bytes());
     EXPECT_EQ(run.initialPath.Bytes(), "\"quoted\"");
-    EXPECT_EQ(modal_seam::UnscriptedRuns(), 0);
+    EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
 }
 
 TEST(FolderBrowser, HandsBackTheChosenFolderOrNothing)

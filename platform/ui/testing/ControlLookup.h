@@ -1,6 +1,6 @@
 #pragma once
-// For tests, which see a modal run's window but not the dialog object behind
-// it (the rename dialog is a local of the command that runs it).
+// For tests, which see a modal run's window but not always the dialog object
+// behind it (the rename dialog is a local of the command that runs it).
 
 class QWidget;
 

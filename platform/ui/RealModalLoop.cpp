@@ -1,0 +1,21 @@
+#include "RealModalLoop.h"
+
+#include "WindowSystem.h"
+
+#include <QDialog>
+
+int RealModalLoop::Run(QDialog& window, const ModalRun&, int)
+{
+    ActivateOnceRunning(window);
+    return window.exec();
+}
+
+std::unique_ptr<QDialog> RealModalLoop::PickerWindowFor(const ModalRun&, const PickerWindow& real, QWidget* parent)
+{
+    return real.build(parent);
+}
+
+std::vector<std::string> RealModalLoop::PickedPaths(QDialog& window, const PickerWindow& real)
+{
+    return real.read(window);
+}
