@@ -11,6 +11,7 @@
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
 #include "CWinApp.h"
+#include "ControlLookup.h"
 #include "ScriptedModalLoop.h"
 #include "TimeSortList.h"
 #include "resource.h"
@@ -94,7 +95,7 @@ SortTiming TimeSort(const std::string& directory, const std::vector<std::string>
         run.window->repaint();
         QApplication::processEvents();
 
-        QWidget* button = dlg.GetDlgItem(IDC_TIME_SORT)->Widget();
+        QWidget* button = WidgetOf(*dlg.GetDlgItem(IDC_TIME_SORT));
         const Clock::time_point start = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
         timing.clickReturnedMs = MillisecondsSince(start);

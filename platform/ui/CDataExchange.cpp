@@ -1,5 +1,6 @@
 #include "CDataExchange.h"
 
+#include "FrameworkAccess.h"
 #include "CDialog.h"
 #include "ControlText.h"
 #include "DialogState.h"
@@ -11,7 +12,7 @@
 
 static QWidget* ControlOf(CDataExchange* pDX, int id)
 {
-    DialogWindow* window = pDX->m_pDlgWnd->State().window;
+    DialogWindow* window = StateOf(*pDX->m_pDlgWnd).window;
     return window ? window->Control(id) : nullptr;
 }
 
@@ -46,11 +47,11 @@ void DDX_Check(CDataExchange* pDX, int id, BOOL& value)
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
 {
-    if (control.IsAttached())
+    if (FrameworkAccess::Widget(control))
         return;
     QWidget* widget = ControlOf(pDX, id);
     if (!widget)
         return;
-    control.AttachWidget(pDX->m_pDlgWnd, id, widget);
-    pDX->m_pDlgWnd->State().attached.push_back(&control);
+    FrameworkAccess::Attach(control, pDX->m_pDlgWnd, id, widget);
+    StateOf(*pDX->m_pDlgWnd).attached.push_back(&control);
 }

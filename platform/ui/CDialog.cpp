@@ -1,5 +1,6 @@
 #include "CDialog.h"
 
+#include "FrameworkAccess.h"
 #include "CDataExchange.h"
 #include "CWinApp.h"
 #include "DialogState.h"
@@ -56,8 +57,6 @@ DialogState::DialogState(CDialog& owner, UINT id, CWnd* parentWnd)
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_state(std::make_unique<DialogState>(*this, templateId, parent)) {}
 
 CDialog::~CDialog() = default;
-
-UINT CDialog::TemplateId() const { return m_state->templateId; }
 
 const MessageMap* CDialog::GetThisMessageMap()
 {
@@ -154,12 +153,12 @@ int CDialog::DoModal()
     auto window = std::make_unique<DialogWindow>(*this, *tmpl, ownerWidget);
     m_state->window = window.get();
     m_state->focus.Reset();
-    AttachWidget(this, 0, window.get());
+    FrameworkAccess::Attach(*this, this, 0, window.get());
     for (const ControlTemplate& control : tmpl->controls) {
         if (control.id == IDC_STATIC)
             continue;
         auto item = std::make_unique<CWnd>();
-        item->AttachWidget(this, control.id, window->Control(control.id));
+        FrameworkAccess::Attach(*item, this, control.id, window->Control(control.id));
         m_state->items[control.id] = std::move(item);
     }
 
@@ -180,10 +179,10 @@ int CDialog::DoModal()
     const int result = TheModalLoop().Run(*window, run, IDCANCEL);
 
     for (CWnd* attached : m_state->attached)
-        attached->DetachWidget();
+        FrameworkAccess::Detach(*attached);
     m_state->attached.clear();
     m_state->items.clear();
-    DetachWidget();
+    FrameworkAccess::Detach(*this);
     m_state->window = nullptr;
     window.reset();
     EndModalChild(owner);
@@ -192,7 +191,7 @@ int CDialog::DoModal()
 
 void DispatchCommand(CDialog& dialog, int id, int code)
 {
-    DialogState& state = dialog.State();
+    DialogState& state = StateOf(dialog);
     if (state.updating > 0)
         return;
     state.current.push_back({MessageKind::Command, static_cast<WPARAM>(id), code});
@@ -205,7 +204,7 @@ void DispatchCommand(CDialog& dialog, int id, int code)
 
 void DispatchSysCommand(CDialog& dialog, UINT command)
 {
-    DialogState& state = dialog.State();
+    DialogState& state = StateOf(dialog);
     state.current.push_back({MessageKind::SysCommand, command, 0});
     if (!dialog.RouteMessage(MessageKind::SysCommand, 0, 0, command, 0))
         dialog.Default();
@@ -215,7 +214,7 @@ void DispatchSysCommand(CDialog& dialog, UINT command)
 
 void DispatchPaint(CDialog& dialog)
 {
-    DialogState& state = dialog.State();
+    DialogState& state = StateOf(dialog);
     state.current.push_back({MessageKind::Paint, 0, 0});
     dialog.RouteMessage(MessageKind::Paint, 0, 0, 0, 0);
     state.current.pop_back();
@@ -223,7 +222,7 @@ void DispatchPaint(CDialog& dialog)
 
 void CommitLists(CDialog& dialog)
 {
-    DialogWindow* window = dialog.State().window;
+    DialogWindow* window = StateOf(dialog).window;
     if (!window)
         return;
     for (ListBoxView* list : window->Client()->findChildren<ListBoxView*>(Qt::FindDirectChildrenOnly))
@@ -232,11 +231,11 @@ void CommitLists(CDialog& dialog)
 
 CDialog* OwnerOf(CDialog& dialog)
 {
-    CWnd* parent = dialog.State().parent;
+    CWnd* parent = StateOf(dialog).parent;
     if (parent)
-        return parent->OwningDialog();
+        return FrameworkAccess::OwningDialog(*parent);
     auto* main = dynamic_cast<CDialog*>(AfxGetMainWnd());
-    if (!main || main == &dialog || !main->State().window)
+    if (!main || main == &dialog || !StateOf(*main).window)
         return nullptr;
     return main;
 }
@@ -246,19 +245,19 @@ void BeginModalChild(CDialog* owner)
     if (!owner)
         return;
     CommitLists(*owner);
-    owner->State().focus.ModalChildStarted();
+    StateOf(*owner).focus.ModalChildStarted();
 }
 
 void EndModalChild(CDialog* owner)
 {
     if (!owner)
         return;
-    DialogWindow* window = owner->State().window;
+    DialogWindow* window = StateOf(*owner).window;
     if (!window)
         return;
     if (!WindowSystemReactivates())
         window->activateWindow();
-    const int id = owner->State().focus.ModalChildEnded(window->isActiveWindow());
+    const int id = StateOf(*owner).focus.ModalChildEnded(window->isActiveWindow());
     if (QWidget* control = window->Control(id))
         control->setFocus(Qt::ActiveWindowFocusReason);
     CommitLists(*owner);

@@ -35,13 +35,10 @@ public:
     const MessageMap* GetMessageMap() const override;
     static const MessageMap* GetThisMessageMap();
 
-    // The framework's entry points from the window system.
-    DialogState& State() { return *m_state; }
-    UINT TemplateId() const;
-
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
 
 private:
+    friend class FrameworkAccess;
     std::unique_ptr<DialogState> m_state;
 };

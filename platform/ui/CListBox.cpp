@@ -1,10 +1,11 @@
 #include "CListBox.h"
 
+#include "FrameworkAccess.h"
 #include "ListBoxView.h"
 
 FileList* CListBox::Model() const
 {
-    auto* view = qobject_cast<ListBoxView*>(m_widget);
+    auto* view = qobject_cast<ListBoxView*>(FrameworkAccess::Widget(*this));
     return view ? &view->List() : nullptr;
 }
 

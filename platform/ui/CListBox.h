@@ -19,6 +19,7 @@ public:
     int SetCurSel(int index);
     int FindString(int start, const CString& text) const;
 
+private:
     // The model behind the control; nullptr before the first data exchange.
     FileList* Model() const;
 };

@@ -2,32 +2,40 @@
 
 #include "CWnd.h"
 #include "DialogWindow.h"
+#include "FrameworkAccess.h"
 #include "IconImages.h"
 
 #include <QPainter>
 #include <QWidget>
 
+// The painter a paint message hands its handler (GetSafeHdc carries it).
+struct PaintContext {
+    explicit PaintContext(QWidget* widget) : painter(widget) {}
+    QPainter painter;
+};
+
 // Drawing is in client coordinates, as GetClientRect measures them: a
 // dialog's client area starts below its menu bar.
-CPaintDC::CPaintDC(CWnd* window) : m_window(window)
+CPaintDC::CPaintDC(CWnd* window)
 {
-    if (!window || !window->Widget())
+    QWidget* widget = window ? FrameworkAccess::Widget(*window) : nullptr;
+    if (!widget)
         return;
-    m_painter = std::make_unique<QPainter>(window->Widget());
-    if (auto* dialog = qobject_cast<DialogWindow*>(window->Widget()))
-        m_painter->translate(dialog->Client()->pos());
+    m_context = std::make_unique<PaintContext>(widget);
+    if (auto* dialog = qobject_cast<DialogWindow*>(widget))
+        m_context->painter.translate(dialog->Client()->pos());
 }
 
 CPaintDC::~CPaintDC() = default;
 
 WPARAM CPaintDC::GetSafeHdc() const
 {
-    return reinterpret_cast<WPARAM>(m_painter.get());
+    return m_context ? reinterpret_cast<WPARAM>(&m_context->painter) : 0;
 }
 
 void CPaintDC::DrawIcon(int x, int y, HICON icon)
 {
-    if (!m_painter || !icon)
+    if (!m_context || !icon)
         return;
-    m_painter->drawPixmap(x, y, IconOf(icon).pixmap(GetSystemMetrics(SM_CXICON)));
+    m_context->painter.drawPixmap(x, y, IconOf(icon).pixmap(GetSystemMetrics(SM_CXICON)));
 }

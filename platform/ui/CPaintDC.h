@@ -6,7 +6,7 @@
 #include <memory>
 
 class CWnd;
-class QPainter;
+struct PaintContext;
 
 class CPaintDC {
 public:
@@ -19,6 +19,5 @@ public:
     void DrawIcon(int x, int y, HICON icon);
 
 private:
-    CWnd* m_window;
-    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<PaintContext> m_context;
 };

@@ -1,5 +1,7 @@
 #include "CWnd.h"
 
+#include "FrameworkAccess.h"
+
 #include "CDialog.h"
 #include "CWinApp.h"
 #include "ButtonCheck.h"
@@ -13,6 +15,15 @@
 #include <QMessageBox>
 #include <QPainter>
 
+namespace {
+
+QWidget* Widget(const CWnd& window)
+{
+    return FrameworkAccess::Widget(window);
+}
+
+}  // namespace
+
 int GetSystemMetrics(int index)
 {
     if (index == SM_CXICON || index == SM_CYICON)
@@ -20,58 +31,46 @@ int GetSystemMetrics(int index)
     return 0;
 }
 
-void CWnd::AttachWidget(CDialog* dialog, int id, QWidget* widget)
-{
-    m_dialog = dialog;
-    m_id = id;
-    m_widget = widget;
-}
-
-void CWnd::DetachWidget()
-{
-    m_widget = nullptr;
-}
-
 BOOL CWnd::EnableWindow(BOOL enable)
 {
-    if (!m_widget)
+    if (!Widget(*this))
         return FALSE;
-    const BOOL wasDisabled = m_widget->isEnabled() ? FALSE : TRUE;
-    m_widget->setEnabled(enable != FALSE);
+    const BOOL wasDisabled = Widget(*this)->isEnabled() ? FALSE : TRUE;
+    Widget(*this)->setEnabled(enable != FALSE);
     return wasDisabled;
 }
 
 BOOL CWnd::IsWindowEnabled() const
 {
-    return m_widget && m_widget->isEnabled() ? TRUE : FALSE;
+    return Widget(*this) && Widget(*this)->isEnabled() ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetFocus()
 {
-    if (!m_widget || !m_dialog || !m_dialog->State().window)
+    if (!Widget(*this) || !m_dialog || !StateOf(*m_dialog).window)
         return nullptr;
-    DialogWindow* window = m_dialog->State().window;
-    CWnd* previous = GetDlgItem(m_dialog->State().focus.Focused());
+    DialogWindow* window = StateOf(*m_dialog).window;
+    CWnd* previous = GetDlgItem(StateOf(*m_dialog).focus.Focused());
     window->FocusControl(m_id, Qt::OtherFocusReason);
     return previous;
 }
 
 void CWnd::GetWindowText(CString& text) const
 {
-    text = m_widget ? FromQString(ControlText(m_widget)) : CString();
+    text = Widget(*this) ? FromQString(ControlText(Widget(*this))) : CString();
 }
 
 void CWnd::SetWindowText(const CString& text)
 {
-    if (m_widget)
-        SetControlText(m_widget, ToQString(text));
+    if (Widget(*this))
+        SetControlText(Widget(*this), ToQString(text));
 }
 
 CWnd* CWnd::GetDlgItem(int id) const
 {
     if (!m_dialog)
         return nullptr;
-    auto& items = m_dialog->State().items;
+    auto& items = StateOf(*m_dialog).items;
     const auto found = items.find(id);
     return found == items.end() ? nullptr : found->second.get();
 }
@@ -79,7 +78,7 @@ CWnd* CWnd::GetDlgItem(int id) const
 int CWnd::MessageBox(const CString& text, const CString* caption, UINT)
 {
     CDialog* owner = m_dialog;
-    QWidget* ownerWidget = owner ? owner->State().window : nullptr;
+    QWidget* ownerWidget = owner ? StateOf(*owner).window : nullptr;
     const CString title = caption ? *caption : (AfxGetApp() ? AfxGetApp()->m_pszAppName : CString());
 
     QMessageBox box(ownerWidget);
@@ -105,7 +104,7 @@ int CWnd::MessageBox(const CString& text, const CString* caption, UINT)
 
 BOOL CWnd::IsIconic() const
 {
-    return m_widget && m_widget->window()->isMinimized() ? TRUE : FALSE;
+    return Widget(*this) && Widget(*this)->window()->isMinimized() ? TRUE : FALSE;
 }
 
 void CWnd::GetClientRect(CRect* rect) const
@@ -113,10 +112,10 @@ void CWnd::GetClientRect(CRect* rect) const
     if (!rect)
         return;
     *rect = CRect();
-    if (!m_widget)
+    if (!Widget(*this))
         return;
-    QWidget* area = m_widget;
-    if (auto* window = qobject_cast<DialogWindow*>(m_widget))
+    QWidget* area = Widget(*this);
+    if (auto* window = qobject_cast<DialogWindow*>(Widget(*this)))
         area = window->Client();
     rect->right = area->width();
     rect->bottom = area->height();
@@ -125,17 +124,17 @@ void CWnd::GetClientRect(CRect* rect) const
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM)
 {
     if (message == BM_SETCHECK) {
-        SetButtonCheck(m_widget, static_cast<int>(wParam));
+        SetButtonCheck(Widget(*this), static_cast<int>(wParam));
         return 0;
     }
     if (message == BM_GETCHECK)
-        return ButtonCheck(m_widget);
-    if (message != WM_ICONERASEBKGND || !m_widget || wParam == 0)
+        return ButtonCheck(Widget(*this));
+    if (message != WM_ICONERASEBKGND || !Widget(*this) || wParam == 0)
         return 0;
     // The paint context draws in client coordinates.
     CRect client;
     GetClientRect(&client);
     auto* painter = reinterpret_cast<QPainter*>(wParam);
-    painter->fillRect(0, 0, client.Width(), client.Height(), m_widget->palette().window());
+    painter->fillRect(0, 0, client.Width(), client.Height(), Widget(*this)->palette().window());
     return 1;
 }

@@ -7,7 +7,7 @@
 
 class CDialog;
 class CMenu;
-class QWidget;
+class FrameworkAccess;
 
 struct CRect {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -45,16 +45,13 @@ public:
     BOOL IsIconic() const;
     void GetClientRect(CRect* rect) const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    BOOL IsAttached() const { return m_widget != nullptr; }
 
-    // The framework's own link to the widget behind this window.
-    QWidget* Widget() const { return m_widget; }
-    CDialog* OwningDialog() const { return m_dialog; }
-    void AttachWidget(CDialog* dialog, int id, QWidget* widget);
-    void DetachWidget();
+    HWND m_hWnd = nullptr;  // nullptr until the window is attached to its control
 
 protected:
     CDialog* m_dialog = nullptr;  // the dialog this window is, or belongs to
     int m_id = 0;
-    QWidget* m_widget = nullptr;
+
+private:
+    friend class FrameworkAccess;
 };

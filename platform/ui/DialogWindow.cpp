@@ -3,6 +3,7 @@
 #include "AccessibleName.h"
 #include "CDialog.h"
 #include "DialogState.h"
+#include "FrameworkAccess.h"
 #include "GroupBoxControl.h"
 #include "IconImages.h"
 #include "ListBoxView.h"
@@ -248,7 +249,7 @@ void DialogWindow::FocusControl(int id, Qt::FocusReason reason)
     if (!widget)
         return;
     widget->setFocus(reason);
-    m_dialog.State().focus.FocusArrived(id);
+    StateOf(m_dialog).focus.FocusArrived(id);
 }
 
 bool DialogWindow::focusNextPrevChild(bool next)
@@ -365,7 +366,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const int id = IdOf(widget);
         if (reason != Qt::PopupFocusReason && id != 0)
-            m_dialog.State().focus.FocusArrived(id);
+            StateOf(m_dialog).focus.FocusArrived(id);
         return false;
     }
     case QEvent::ContextMenu: {
@@ -382,9 +383,9 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
 bool DialogWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        m_dialog.State().focus.ActivationArrived();
+        StateOf(m_dialog).focus.ActivationArrived();
     if (event->type() == QEvent::WindowDeactivate && QApplication::activeWindow() == nullptr)
-        m_dialog.State().focus.ApplicationLeft();
+        StateOf(m_dialog).focus.ApplicationLeft();
     return QDialog::event(event);
 }
 
@@ -404,7 +405,7 @@ void DialogWindow::ShowSystemMenu(const QPoint& globalPos)
     std::vector<Entry> entries;
     entries.push_back({menu.addAction(QStringLiteral("移動(&M)")), SC_MOVE});
     entries.push_back({menu.addAction(QStringLiteral("閉じる(&C)\tAlt+F4")), SC_CLOSE});
-    for (const CMenu::Item& item : m_dialog.State().systemMenu.Items()) {
+    for (const CMenu::Item& item : StateOf(m_dialog).systemMenu.Items()) {
         if (item.flags & MF_SEPARATOR) {
             menu.addSeparator();
             continue;

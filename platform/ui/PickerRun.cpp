@@ -1,5 +1,6 @@
 #include "PickerRun.h"
 
+#include "FrameworkAccess.h"
 #include "CWnd.h"
 #include "DialogState.h"
 #include "DialogWindow.h"
@@ -20,8 +21,8 @@ ModalRun PickerRunOf(ModalKind kind, const CString& title, CWnd* owner, const CS
 
 std::optional<std::vector<std::string>> RunPicker(ModalRun run, const PickerWindow& real)
 {
-    CDialog* owner = run.owner ? run.owner->OwningDialog() : nullptr;
-    QWidget* parent = owner ? owner->State().window : nullptr;
+    CDialog* owner = run.owner ? FrameworkAccess::OwningDialog(*run.owner) : nullptr;
+    QWidget* parent = owner ? StateOf(*owner).window : nullptr;
     run.owner = owner;
 
     ModalLoop& loop = TheModalLoop();

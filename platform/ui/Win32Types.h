@@ -15,6 +15,9 @@ inline constexpr BOOL FALSE = 0;
 struct IconTemplate;
 using HICON = const IconTemplate*;
 using HCURSOR = HICON;
+// A window as the framework knows it; only the framework looks behind it.
+struct HWND__;
+using HWND = HWND__*;
 
 // Notification codes carried with a control's command.
 inline constexpr int BN_CLICKED = 0;

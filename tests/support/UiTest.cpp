@@ -15,7 +15,7 @@
 QWidget* ControlWidget(CDialog& dialog, int id)
 {
     CWnd* item = dialog.GetDlgItem(id);
-    return item ? item->Widget() : nullptr;
+    return item ? WidgetOf(*item) : nullptr;
 }
 
 QWidget* FindChildByControlId(const ScriptedRun& run, int id)
@@ -52,29 +52,12 @@ void Click(QWidget* control)
 
 QWindow* WindowOf(CDialog& dialog)
 {
-    return dialog.Widget() ? dialog.Widget()->windowHandle() : nullptr;
+    return WidgetOf(dialog) ? WidgetOf(dialog)->windowHandle() : nullptr;
 }
 
 QWindow* WindowOf(const ScriptedRun& run)
 {
     return run.window ? run.window->windowHandle() : nullptr;
-}
-
-int FocusedControl(CDialog& dialog)
-{
-    QWidget* window = dialog.Widget();
-    if (!window)
-        return 0;
-    QWidget* focus = window->focusWidget();
-    for (int id = -1; id < 70000; ++id) {
-        if (id == 0)
-            continue;
-        if (CWnd* item = dialog.GetDlgItem(id); item && item->Widget() == focus)
-            return id;
-        if (id > 3000 && id < 32000)
-            id = 32000;
-    }
-    return 0;
 }
 
 void PressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -136,7 +119,7 @@ int RunDialog(CDialog& dialog, const std::function<void()>& body)
     scripted_modal::Expect([&dialog, body](const ScriptedRun&) {
         body();
         // A body that ended the dialog keeps its result: a second end would replace it.
-        if (dialog.Widget() && dialog.Widget()->isVisible())
+        if (WidgetOf(dialog) && WidgetOf(dialog)->isVisible())
             dialog.EndDialog(IDCANCEL);
     });
     return dialog.DoModal();

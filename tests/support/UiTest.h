@@ -3,6 +3,7 @@
 // system's path (to the focused control), scripts for modal runs.
 
 #include "CDialog.h"
+#include "ControlLookup.h"
 #include "ScriptedModalLoop.h"
 
 #include <QString>
@@ -27,8 +28,6 @@ void Click(QWidget* control);
 QWidget* FindChildByControlId(const ScriptedRun& run, int id);
 QWindow* WindowOf(CDialog& dialog);
 QWindow* WindowOf(const ScriptedRun& run);
-// The control that has the toolkit's keyboard focus in the dialog, or 0.
-int FocusedControl(CDialog& dialog);
 
 // A key as the window system delivers it: to the window's focused control.
 void PressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -31,7 +31,7 @@ struct Row {
 QWidget* StaticWithText(CDialog& dialog, const char8_t* text)
 {
     const QString wanted = Q(Utf8(text));
-    for (QWidget* child : dialog.Widget()->findChildren<QWidget*>()) {
+    for (QWidget* child : WidgetOf(dialog)->findChildren<QWidget*>()) {
         if (ControlText(child) == wanted)
             return child;
     }

@@ -23,7 +23,7 @@ TEST_F(MainDialogTest, EveryClosingRouteEndsWithCancel)
         {"Alt+F4", [](CMainDialog& main) { PressKey(main, Qt::Key_F4, Qt::AltModifier); }},
         {"button 2", [](CMainDialog& main) { QTest::mouseClick(ControlWidget(main, IDCANCEL), Qt::LeftButton); }},
         {"menu 32773", [](CMainDialog& main) { ::MenuAction(main, ID_FILE_CLOSE_WINDOW)->trigger(); }},
-        {"close box", [](CMainDialog& main) { main.Widget()->close(); }},
+        {"close box", [](CMainDialog& main) { WidgetOf(main)->close(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -36,7 +36,7 @@ TEST_F(MainDialogTest, EveryClosingRouteEndsWithCancel)
             EXPECT_EQ(FocusedControl(main), IDC_DIRECTORY);
             TypeText(main, QStringLiteral("typed"));
             row.close(main);
-            stayedOpen = main.Widget() && main.Widget()->isVisible();
+            stayedOpen = WidgetOf(main) && WidgetOf(main)->isVisible();
             if (stayedOpen)
                 main.EndDialog(-5);
         });

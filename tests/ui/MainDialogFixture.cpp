@@ -128,7 +128,7 @@ int MainDialogTest::ViewSelection()
 QAction* MenuAction(CDialog& dialog, int id)
 {
     const MenuTemplate* menu = FindMenuTemplate(IDR_MAIN_MENU);
-    auto* bar = dialog.Widget() ? dialog.Widget()->findChild<QMenuBar*>() : nullptr;
+    auto* bar = WidgetOf(dialog) ? WidgetOf(dialog)->findChild<QMenuBar*>() : nullptr;
     if (!menu || !bar)
         return nullptr;
     QString text;

@@ -55,7 +55,7 @@ protected:
     void LateReactivation()
     {
         QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(dlg.Widget(), &activate);
+        QApplication::sendEvent(WidgetOf(dlg), &activate);
         QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(Control(IDC_FILE_LIST), &focusIn);
         QApplication::processEvents();
@@ -294,8 +294,8 @@ TEST_F(MainDialogFocusTest, ComingBackFromAnotherApplicationSelectsEntryZeroWhen
             EXPECT_EQ(QApplication::activeWindow(), nullptr);
             EXPECT_EQ(dlg.m_fileList.GetCurSel(), 2) << "leaving selects nothing";
 
-            dlg.Widget()->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.Widget()));
+            WidgetOf(dlg)->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(dlg)));
             EXPECT_EQ(FocusedControl(dlg), row.focus);
             EXPECT_EQ(dlg.m_fileList.GetCurSel(), row.selectionAfter);
             EXPECT_EQ(ViewSelection(), row.selectionAfter);

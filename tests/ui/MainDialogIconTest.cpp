@@ -34,7 +34,7 @@ TEST_F(MainDialogTest, MinimisedWindowDrawsItsIconCentredInTheClientArea)
         {"the template's client", QSize(), QPoint()},
     };
     Run([&] {
-        auto* window = qobject_cast<DialogWindow*>(dlg.Widget());
+        auto* window = qobject_cast<DialogWindow*>(WidgetOf(dlg));
         ASSERT_NE(window, nullptr);
         window->showMinimized();
         ASSERT_TRUE(dlg.IsIconic());

@@ -151,7 +151,7 @@ TEST_F(MainDialogTest, AccessKeysOfTheButtonsClickThemEvenFromAnEdit)
                 ExpectMessageBox(seen);
             PressKey(main, row.key, Qt::AltModifier);
             EXPECT_TRUE(QTest::qWaitFor([&] { return spies[row.button]->count() > 0; }, 2000));
-            stayedOpen = main.Widget()->isVisible();
+            stayedOpen = WidgetOf(main)->isVisible();
             EXPECT_EQ(Shown(ControlWidget(main, IDC_DIRECTORY)), "") << "the letter was not typed";
         });
         AfxGetApp()->m_pMainWnd = &dlg;
@@ -237,7 +237,7 @@ TEST_F(MainDialogTest, AccessKeysOfTheMenuRunTheirCommands)
             }
             PressKey(main, row.menu, Qt::AltModifier);
             PressKey(main, row.item);
-            stayedOpen = main.Widget()->isVisible();
+            stayedOpen = WidgetOf(main)->isVisible();
         });
         AfxGetApp()->m_pMainWnd = &dlg;
 

@@ -36,7 +36,7 @@ TEST_F(MainDialogTest, OpensInTheStartState)
             {"list selection", std::to_string(dlg.m_fileList.GetCurSel()), "-1"},
             {"list view selection", std::to_string(ViewSelection()), "-1"},
             {"focused control", std::to_string(FocusedControl(dlg)), std::to_string(IDC_SELECT_FILES)},
-            {"window title", dlg.Widget()->windowTitle().toStdString(), "Sorabun"},
+            {"window title", WidgetOf(dlg)->windowTitle().toStdString(), "Sorabun"},
             {"m_extMode", std::to_string(dlg.m_extMode), std::to_string(EXT_KEEP)},
             {"m_directory", dlg.m_directory.Bytes(), ""},
             {"m_extension", dlg.m_extension.Bytes(), ""},

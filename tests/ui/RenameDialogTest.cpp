@@ -61,7 +61,7 @@ Fields FieldsOf(CDialog& dlg)
 
 bool IsRunning(CDialog& dlg)
 {
-    return dlg.Widget() && dlg.Widget()->isVisible();
+    return WidgetOf(dlg) && WidgetOf(dlg)->isVisible();
 }
 
 bool AnyMessageBoxShown()
@@ -507,7 +507,7 @@ TEST_F(RenameDialogTest, CancelTouchesNothingWhateverTheFieldsHold)
     const Row rows[] = {
         {"Escape", [](CDialog& dlg) { PressKey(dlg, Qt::Key_Escape); }},
         {"button 2", [](CDialog& dlg) { Click(ControlWidget(dlg, IDCANCEL)); }},
-        {"close box", [](CDialog& dlg) { dlg.Widget()->close(); }},
+        {"close box", [](CDialog& dlg) { WidgetOf(dlg)->close(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -56,7 +56,7 @@ int NeededWidth(QWidget* control)
 // Every text of the window is drawn whole: nothing is cut off at the right.
 void ExpectTextsFit(CDialog& dialog)
 {
-    for (QWidget* control : dialog.Widget()->findChildren<QWidget*>()) {
+    for (QWidget* control : WidgetOf(dialog)->findChildren<QWidget*>()) {
         const bool hasText = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control) ||
                              qobject_cast<QGroupBox*>(control);
         if (!hasText || ControlText(control).isEmpty())
@@ -74,7 +74,7 @@ struct Expected {
 void ExpectScaledAndWhole(CDialog& dialog, const Expected& expected)
 {
     SCOPED_TRACE(expected.label);
-    QWidget* window = dialog.Widget();
+    QWidget* window = WidgetOf(dialog);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->size(), expected.size);
     EXPECT_DOUBLE_EQ(window->windowHandle()->devicePixelRatio(), ExpectedScale());
@@ -109,8 +109,8 @@ TEST(ScaledWindows, OpenAtTheirSizeWholeAndCentred)
         {
             SCOPED_TRACE("main window on the work area");
             // The first window has no frame to guess its own from.
-            const QSize frame = main.Widget()->frameGeometry().size() - main.Widget()->size();
-            ExpectCentredOver(main.Widget(), main.Widget()->screen()->availableGeometry(), frame);
+            const QSize frame = WidgetOf(main)->frameGeometry().size() - WidgetOf(main)->size();
+            ExpectCentredOver(WidgetOf(main), WidgetOf(main)->screen()->availableGeometry(), frame);
         }
 
         CRenameDialog rename;
@@ -119,14 +119,14 @@ TEST(ScaledWindows, OpenAtTheirSizeWholeAndCentred)
         RunDialog(rename, [&] {
             ExpectScaledAndWhole(rename, kRename);
             SCOPED_TRACE("rename dialog over the main window");
-            ExpectCentredOver(rename.Widget(), main.Widget()->frameGeometry());
+            ExpectCentredOver(WidgetOf(rename), WidgetOf(main)->frameGeometry());
         });
 
         CAboutDialog about;
         RunDialog(about, [&] {
             ExpectScaledAndWhole(about, kAbout);
             SCOPED_TRACE("About box over the main window");
-            ExpectCentredOver(about.Widget(), main.Widget()->frameGeometry());
+            ExpectCentredOver(WidgetOf(about), WidgetOf(main)->frameGeometry());
         });
     });
     AfxGetApp()->m_pMainWnd = nullptr;
@@ -140,7 +140,7 @@ TEST(ScaledWindows, TheAboutBoxIconHasTheDevicePixelsOfItsScale)
     CAboutDialog about;
     RunDialog(about, [&] {
         QLabel* icon = nullptr;
-        for (QLabel* label : about.Widget()->findChildren<QLabel*>()) {
+        for (QLabel* label : WidgetOf(about)->findChildren<QLabel*>()) {
             if (!label->pixmap().isNull())
                 icon = label;
         }

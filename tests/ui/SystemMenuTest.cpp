@@ -141,14 +141,14 @@ TEST_F(MainDialogTest, SystemCommandsOfTheAboutItemAreKnownByTheirBits4To15)
                 EXPECT_EQ(log.back().templateId, static_cast<unsigned>(IDD_ABOUTBOX));
                 EXPECT_EQ(log.back().owner, &dlg);
             }
-            EXPECT_TRUE(dlg.Widget()->isVisible()) << "the main window stays";
+            EXPECT_TRUE(WidgetOf(dlg)->isVisible()) << "the main window stays";
         }
     });
 }
 
 std::string Offset(CDialog& dialog, QPoint start)
 {
-    const QPoint offset = dialog.Widget()->pos() - start;
+    const QPoint offset = WidgetOf(dialog)->pos() - start;
     return std::to_string(offset.x()) + ", " + std::to_string(offset.y());
 }
 
@@ -169,7 +169,7 @@ TEST_F(MainDialogTest, SystemMenuMoveItemMovesTheWindowByTheArrowKeys)
     Run([&] {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
-            const QPoint start = dlg.Widget()->pos();
+            const QPoint start = WidgetOf(dlg)->pos();
             bool menuSeen = false;
             ChooseSystemMenuItemByKey(Qt::Key_M, menuSeen);
             PressKey(dlg, Qt::Key_Space, Qt::AltModifier);
@@ -183,13 +183,13 @@ TEST_F(MainDialogTest, SystemMenuMoveItemMovesTheWindowByTheArrowKeys)
 
             // The keys are the controls' again: Tab moves the focus, the
             // window stays where it is, and Escape was no IDCANCEL.
-            EXPECT_TRUE(dlg.Widget()->isVisible());
+            EXPECT_TRUE(WidgetOf(dlg)->isVisible());
             ASSERT_EQ(FocusedControl(dlg), IDC_SELECT_FILES);
             PressKey(dlg, Qt::Key_Tab);
             EXPECT_EQ(FocusedControl(dlg), IDC_AUTO_NUMBER);
             PressKey(dlg, Qt::Key_Tab, Qt::ShiftModifier);
             EXPECT_EQ(Offset(dlg, start), row.moved);
-            dlg.Widget()->move(start);
+            WidgetOf(dlg)->move(start);
         }
     });
     EXPECT_EQ(NestedRuns(), 0);
