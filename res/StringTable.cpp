@@ -9,6 +9,8 @@ namespace {
 constexpr StringResource kStrings[] = {
     {IDS_ABOUTBOX, u8"ﾊﾞｰｼﾞｮﾝ情報(Sorabun) (&A)..."},
     {IDS_VERSION, u8"Version 1.20"},
+    {IDS_SC_MOVE, u8"移動(&M)"},
+    {IDS_SC_CLOSE, u8"閉じる(&C)\tAlt+F4"},
 };
 
 }  // namespace

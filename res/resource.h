@@ -15,6 +15,10 @@
 
 #define IDM_ABOUTBOX 0x0010
 
+// The window menu's own items, which the framework shows before the program's.
+#define IDS_SC_MOVE 0xEF01
+#define IDS_SC_CLOSE 0xEF06
+
 #define IDC_FILE_LIST 1000
 #define IDC_EXTENSION 1002
 #define IDC_AUTO_NUMBER 1003

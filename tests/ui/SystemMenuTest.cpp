@@ -1,6 +1,6 @@
 #include "CMainDialog.h"
 #include "CWinApp.h"
-#include "DialogState.h"
+#include "Dispatch.h"
 #include "MainDialogFixture.h"
 #include "UiTest.h"
 #include "resource.h"

@@ -32,7 +32,8 @@ public:
     // Returns whether the window was disabled before.
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
-    // Moves the keyboard focus here; returns the window that had it.
+    // Moves the keyboard focus here; returns the control that had it, or
+    // nullptr when none had it (the window was not active).
     CWnd* SetFocus();
     void GetWindowText(CString& text) const;
     void SetWindowText(const CString& text);

@@ -1,58 +1,20 @@
 #include "CDialog.h"
 
-#include "FrameworkAccess.h"
 #include "CDataExchange.h"
-#include "CWinApp.h"
 #include "DialogState.h"
 #include "DialogWindow.h"
+#include "Dispatch.h"
+#include "FrameworkAccess.h"
 #include "IconImages.h"
 #include "KeyboardMove.h"
-#include "ListBoxView.h"
+#include "ModalChildren.h"
 #include "ModalLoop.h"
 #include "QtText.h"
 #include "ResourceTypes.h"
-#include "WindowSystem.h"
+#include "WindowPlacement.h"
 #include "resource.h"
 
 #include <QWindow>
-
-namespace {
-
-ControlKind KindOf(const DialogTemplate& tmpl, int id)
-{
-    for (const ControlTemplate& control : tmpl.controls) {
-        if (control.id == id)
-            return control.kind;
-    }
-    return ControlKind::Static;
-}
-
-// The focus notifications the controls send: list boxes and edits only.
-int FocusCode(ControlKind kind, bool gained)
-{
-    if (kind == ControlKind::ListBox)
-        return gained ? LBN_SETFOCUS : LBN_KILLFOCUS;
-    if (kind == ControlKind::Edit)
-        return gained ? EN_SETFOCUS : EN_KILLFOCUS;
-    return -1;
-}
-
-}  // namespace
-
-DialogState::DialogState(CDialog& owner, UINT id, CWnd* parentWnd)
-    : dialog(owner),
-      templateId(id),
-      parent(parentWnd),
-      focus([this](int control, bool gained) {
-          const DialogTemplate* tmpl = FindDialogTemplate(static_cast<int>(templateId));
-          if (!tmpl)
-              return;
-          const int code = FocusCode(KindOf(*tmpl, control), gained);
-          if (code >= 0)
-              DispatchCommand(dialog, control, code);
-      })
-{
-}
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_state(std::make_unique<DialogState>(*this, templateId, parent)) {}
 
@@ -168,7 +130,7 @@ int CDialog::DoModal()
             window->FocusControl(first, Qt::TabFocusReason);
     }
     CommitLists(*this);
-    window->CentreOver(ownerWidget);
+    CentreOver(*window, ownerWidget);
 
     BeginModalChild(owner);
     ModalRun run;
@@ -187,78 +149,4 @@ int CDialog::DoModal()
     window.reset();
     EndModalChild(owner);
     return result;
-}
-
-void DispatchCommand(CDialog& dialog, int id, int code)
-{
-    DialogState& state = StateOf(dialog);
-    if (state.updating > 0)
-        return;
-    state.current.push_back({MessageKind::Command, static_cast<WPARAM>(id), code});
-    const bool handled = dialog.RouteMessage(MessageKind::Command, id, code, 0, 0);
-    if (!handled && AfxGetApp())
-        AfxGetApp()->RouteMessage(MessageKind::Command, id, code, 0, 0);
-    state.current.pop_back();
-    CommitLists(dialog);
-}
-
-void DispatchSysCommand(CDialog& dialog, UINT command)
-{
-    DialogState& state = StateOf(dialog);
-    state.current.push_back({MessageKind::SysCommand, command, 0});
-    if (!dialog.RouteMessage(MessageKind::SysCommand, 0, 0, command, 0))
-        dialog.Default();
-    state.current.pop_back();
-    CommitLists(dialog);
-}
-
-void DispatchPaint(CDialog& dialog)
-{
-    DialogState& state = StateOf(dialog);
-    state.current.push_back({MessageKind::Paint, 0, 0});
-    dialog.RouteMessage(MessageKind::Paint, 0, 0, 0, 0);
-    state.current.pop_back();
-}
-
-void CommitLists(CDialog& dialog)
-{
-    DialogWindow* window = StateOf(dialog).window;
-    if (!window)
-        return;
-    for (ListBoxView* list : window->Client()->findChildren<ListBoxView*>(Qt::FindDirectChildrenOnly))
-        list->List().Commit();
-}
-
-CDialog* OwnerOf(CDialog& dialog)
-{
-    CWnd* parent = StateOf(dialog).parent;
-    if (parent)
-        return FrameworkAccess::OwningDialog(*parent);
-    auto* main = dynamic_cast<CDialog*>(AfxGetMainWnd());
-    if (!main || main == &dialog || !StateOf(*main).window)
-        return nullptr;
-    return main;
-}
-
-void BeginModalChild(CDialog* owner)
-{
-    if (!owner)
-        return;
-    CommitLists(*owner);
-    StateOf(*owner).focus.ModalChildStarted();
-}
-
-void EndModalChild(CDialog* owner)
-{
-    if (!owner)
-        return;
-    DialogWindow* window = StateOf(*owner).window;
-    if (!window)
-        return;
-    if (!WindowSystemReactivates())
-        window->activateWindow();
-    const int id = StateOf(*owner).focus.ModalChildEnded(window->isActiveWindow());
-    if (QWidget* control = window->Control(id))
-        control->setFocus(Qt::ActiveWindowFocusReason);
-    CommitLists(*owner);
 }

@@ -1,13 +1,13 @@
 #include "CWnd.h"
 
-#include "FrameworkAccess.h"
-
+#include "ButtonCheck.h"
 #include "CDialog.h"
 #include "CWinApp.h"
-#include "ButtonCheck.h"
 #include "ControlText.h"
 #include "DialogState.h"
 #include "DialogWindow.h"
+#include "FrameworkAccess.h"
+#include "ModalChildren.h"
 #include "ModalLoop.h"
 #include "QtText.h"
 #include "resource.h"
@@ -50,7 +50,8 @@ CWnd* CWnd::SetFocus()
     if (!Widget(*this) || !m_dialog || !StateOf(*m_dialog).window)
         return nullptr;
     DialogWindow* window = StateOf(*m_dialog).window;
-    CWnd* previous = GetDlgItem(StateOf(*m_dialog).focus.Focused());
+    const FocusModel& focus = StateOf(*m_dialog).focus;
+    CWnd* previous = focus.HasFocus() ? GetDlgItem(focus.Focused()) : nullptr;
     window->FocusControl(m_id, Qt::OtherFocusReason);
     return previous;
 }

@@ -1,9 +1,10 @@
 #include "PickerRun.h"
 
-#include "FrameworkAccess.h"
 #include "CWnd.h"
 #include "DialogState.h"
 #include "DialogWindow.h"
+#include "FrameworkAccess.h"
+#include "ModalChildren.h"
 #include "ModalLoop.h"
 
 #include <QDialog>

@@ -1,0 +1,129 @@
+#include "ControlBuilder.h"
+
+#include "DialogControl.h"
+#include "Dispatch.h"
+#include "GroupBoxControl.h"
+#include "IconImages.h"
+#include "ListBoxView.h"
+#include "QtText.h"
+#include "WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+Qt::FocusPolicy FocusPolicyFor(const ControlTemplate& control)
+{
+    if (control.kind == ControlKind::Static || control.kind == ControlKind::GroupBox)
+        return Qt::NoFocus;
+    if (control.style & WS_TABSTOP)
+        return Qt::StrongFocus;
+    return Qt::ClickFocus;
+}
+
+QLabel* BuildStatic(const ControlTemplate& control, QWidget* client)
+{
+    auto* label = new QLabel(client);
+    label->setTextFormat(Qt::PlainText);
+    if ((control.style & 0x1F) == SS_ICON) {
+        const QScreen* screen = ScreenFor(client->window()->parentWidget());
+        label->setPixmap(IconPixmap(control.iconId, 32, screen ? screen->devicePixelRatio() : 1.0));
+    } else {
+        label->setText(ToQString(control.text));
+    }
+    const Qt::Alignment horizontal = (control.style & 0x1F) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment vertical = (control.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop;
+    label->setAlignment(horizontal | vertical);
+    if ((control.style & SS_SUNKEN) || (control.exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+QWidget* BuildWidget(CDialog& dialog, const ControlTemplate& control, QWidget* client,
+                     std::function<void()> onAccessKey)
+{
+    const QString text = ToQString(control.text);
+    const int id = control.id;
+    CDialog* target = &dialog;
+    switch (control.kind) {
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, client);
+        button->setAutoDefault(false);
+        button->setDefault(IsDefaultPushButton(control));
+        QObject::connect(button, &QPushButton::clicked, client, [target, id] { DispatchCommand(*target, id, BN_CLICKED); });
+        return button;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(text, client);
+        QObject::connect(box, &QCheckBox::clicked, client, [target, id] { DispatchCommand(*target, id, BN_CLICKED); });
+        return box;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(text, client);
+        QObject::connect(radio, &QRadioButton::clicked, client, [target, id] { DispatchCommand(*target, id, BN_CLICKED); });
+        return radio;
+    }
+    case ControlKind::GroupBox:
+        return new GroupBoxControl(text, client, std::move(onAccessKey));
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, client);
+        edit->setReadOnly(control.style & ES_READONLY);
+        edit->setFrame(control.style & WS_BORDER);
+        QObject::connect(edit, &QLineEdit::textChanged, client, [target, id] { DispatchCommand(*target, id, EN_CHANGE); });
+        return edit;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new ListBoxView(client);
+        QObject::connect(list, &ListBoxView::listDoubleClicked, client,
+                         [target, id] { DispatchCommand(*target, id, LBN_DBLCLK); });
+        return list;
+    }
+    case ControlKind::Static:
+        return BuildStatic(control, client);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QWidget* BuildControl(CDialog& dialog, const ControlTemplate& control, QWidget* client, BaseUnits units,
+                      std::function<void()> onAccessKey)
+{
+    QWidget* widget = BuildWidget(dialog, control, client, std::move(onAccessKey));
+    widget->setGeometry(DialogUnitsToPixelsX(control.x, units), DialogUnitsToPixelsY(control.y, units),
+                        DialogUnitsToPixelsX(control.cx, units), DialogUnitsToPixelsY(control.cy, units));
+    widget->setFocusPolicy(FocusPolicyFor(control));
+    widget->setEnabled(!(control.style & WS_DISABLED));
+    widget->setVisible(control.style & WS_VISIBLE);
+    return widget;
+}
+
+QMenuBar* BuildMenuBar(CDialog& dialog, int menuId, QWidget* window)
+{
+    const MenuTemplate* menu = FindMenuTemplate(menuId);
+    if (!menu)
+        return nullptr;
+    auto* bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false);
+    CDialog* target = &dialog;
+    for (const PopupTemplate& popup : menu->popups) {
+        QMenu* pulldown = bar->addMenu(ToQString(popup.text));
+        for (const MenuItemTemplate& item : popup.items) {
+            if (!item.text) {
+                pulldown->addSeparator();
+                continue;
+            }
+            QAction* action = pulldown->addAction(ToQString(item.text));
+            const int id = item.id;
+            QObject::connect(action, &QAction::triggered, window, [target, id] { DispatchCommand(*target, id, BN_CLICKED); });
+        }
+    }
+    return bar;
+}
