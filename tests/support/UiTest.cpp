@@ -5,6 +5,8 @@
 #include "ControlLookup.h"
 #include "resource.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -112,6 +114,18 @@ void TypeShiftedText(QWindow* window, const QString& text)
         SendKey(window, QEvent::KeyPress, Qt::Key_unknown, Qt::ShiftModifier, QString(ch));
         SendKey(window, QEvent::KeyRelease, Qt::Key_unknown, Qt::ShiftModifier, QString(ch));
     }
+}
+
+void TabTo(CDialog& dialog, int id)
+{
+    // More presses than either window has tab stops, wrapping once.
+    constexpr int kRound = 32;
+    for (int presses = 0; presses < kRound; ++presses) {
+        if (FocusedControl(dialog) == id)
+            return;
+        PressKey(dialog, Qt::Key_Tab);
+    }
+    ADD_FAILURE() << "Tab never reaches control " << id;
 }
 
 int RunDialog(CDialog& dialog, const std::function<void()>& body)

@@ -51,6 +51,10 @@ void ReleaseShift(QWindow* window = nullptr);
 void PressShiftedKey(QWindow* window, Qt::Key key);
 void TypeShiftedText(QWindow* window, const QString& text);
 
+// Presses Tab until the control has the focus; fails the test when a full
+// round never reaches it.
+void TabTo(CDialog& dialog, int id);
+
 // Runs the dialog modally with body acting inside its modal loop; the body
 // ends the dialog (or the dialog is cancelled after it). Returns DoModal's result.
 int RunDialog(CDialog& dialog, const std::function<void()>& body);

@@ -24,29 +24,9 @@ QString Q(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-void MainDialogTest::SetUp()
-{
-    char pattern[] = "/tmp/sorabun-ui-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    ASSERT_NE(made, nullptr);
-    m_dir = made;
-    scripted_modal::ClearLog();
-    AfxGetApp()->m_pMainWnd = &dlg;
-}
-
-void MainDialogTest::TearDown()
-{
-    AfxGetApp()->m_pMainWnd = nullptr;
-    EXPECT_EQ(scripted_modal::PendingScripts(), 0);
-    EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
-    scripted_modal::ClearLog();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
-}
-
 int MainDialogTest::Run(const std::function<void()>& body)
 {
-    return RunDialog(dlg, body);
+    return RunMainWindow(dlg, body);
 }
 
 void MainDialogTest::MakeFile(const std::string& name) const
@@ -56,7 +36,7 @@ void MainDialogTest::MakeFile(const std::string& name) const
 
 void MainDialogTest::MakeDirectory(const std::string& name) const
 {
-    std::filesystem::create_directory(Path(name));
+    m_folder.MakeDirectory(name);
 }
 
 QWidget* MainDialogTest::Control(int id)
@@ -93,16 +73,6 @@ void MainDialogTest::ReplaceText(int id, const QString& text)
     PressKey(dlg, Qt::Key_A, Qt::ControlModifier);
     PressKey(dlg, Qt::Key_Backspace);
     TypeText(dlg, text);
-}
-
-void MainDialogTest::TabTo(int id)
-{
-    for (int presses = 0; presses < 16; ++presses) {
-        if (FocusedControl(dlg) == id)
-            return;
-        PressKey(dlg, Qt::Key_Tab);
-    }
-    ADD_FAILURE() << "Tab never reaches control " << id;
 }
 
 std::vector<std::string> MainDialogTest::Entries()

@@ -4,7 +4,9 @@
 // directory that is removed with all it holds.
 
 #include "CMainDialog.h"
+#include "TempDirectory.h"
 #include "UiTest.h"
+#include "WindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +22,13 @@ class QWidget;
 // The menu bar's action for a command of the main menu.
 QAction* MenuAction(CDialog& dialog, int id);
 
-class MainDialogTest : public testing::Test {
+class MainDialogTest : public WindowTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
 
     // Runs dlg; body acts inside its modal loop and the dialog is cancelled after it.
     int Run(const std::function<void()>& body);
 
-    std::string Path(const std::string& name) const { return m_dir + "/" + name; }
+    std::string Path(const std::string& name) const { return m_folder.Path(name); }
     void MakeFile(const std::string& name) const;
     void MakeDirectory(const std::string& name) const;
 
@@ -40,8 +40,7 @@ protected:
     void Click(int id);
     // Clicks into the edit, selects all and types text over it.
     void ReplaceText(int id, const QString& text);
-    // Presses Tab until the control has the focus (fails after a full round).
-    void TabTo(int id);
+    void TabTo(int id) { ::TabTo(dlg, id); }
     // The list's entries as CP932 bytes.
     std::vector<std::string> Entries();
     // The row the list view shows selected, or -1.
@@ -50,7 +49,8 @@ protected:
     // Modal runs since the test began, the main window's own not counted.
     int NestedRuns() const;
 
-    std::string m_dir;
+    TempDirectory m_folder;
+    const std::string m_dir = m_folder.Path();
     CMainDialog dlg;
 };
 

@@ -3,8 +3,9 @@
 #include "Cp932.h"
 #include "ExtensionMode.h"
 #include "Messages.h"
-#include "RenameTestDirectory.h"
+#include "TempDirectory.h"
 #include "UiTest.h"
+#include "WindowTest.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +29,6 @@ using Names = std::vector<std::string>;
 QString ToQ(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-void TabTo(CDialog& dlg, int id)
-{
-    for (int i = 0; i < 25 && FocusedControl(dlg) != id; ++i)
-        PressKey(dlg, Qt::Key_Tab);
-    ASSERT_EQ(FocusedControl(dlg), id) << "no tab stop reaches the control";
 }
 
 QListView* ListView(CMainDialog& dlg)
@@ -72,7 +66,7 @@ int Selection(CMainDialog& dlg)
 
 // Types the directory and lists it with button 1005, as a person does; the
 // list then has the focus and entry 0 selected.
-void ListDirectory(CMainDialog& dlg, const RenameTestDirectory& dir)
+void ListDirectory(CMainDialog& dlg, const TempDirectory& dir)
 {
     TabTo(dlg, IDC_DIRECTORY);
     TypeText(dlg, ToQ(dir.Path()));
@@ -127,31 +121,9 @@ int RenameDialogRuns()
     return count;
 }
 
-class RenameCommandTest : public testing::Test {
+class RenameCommandTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        ReleaseShift();
-        scripted_modal::ClearLog();
-    }
-
-    void TearDown() override
-    {
-        AfxGetApp()->m_pMainWnd = nullptr;
-        ReleaseShift();
-        EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
-        EXPECT_EQ(scripted_modal::PendingScripts(), 0);
-    }
-
-    // The main window runs as the program runs it, with body acting inside.
-    void RunMain(CMainDialog& dlg, const std::function<void()>& body)
-    {
-        AfxGetApp()->m_pMainWnd = &dlg;
-        RunDialog(dlg, body);
-        AfxGetApp()->m_pMainWnd = nullptr;
-    }
-
-    void WriteFiles(const RenameTestDirectory& dir, const Names& names)
+    void WriteFiles(const TempDirectory& dir, const Names& names)
     {
         for (const std::string& name : names)
             dir.Write(name, "content of " + name);
@@ -189,10 +161,10 @@ TEST_F(RenameCommandTest, TheRenamedEntryStaysInPlaceAndTheNextOneIsSelected)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        RenameTestDirectory dir;
+        TempDirectory dir;
         WriteFiles(dir, row.files);
         CMainDialog dlg;
-        RunMain(dlg, [&] {
+        RunMainWindow(dlg, [&] {
             ListDirectory(dlg, dir);
             SelectByKeys(dlg, row.downs);
             ExpectRename(row.typed);
@@ -227,11 +199,11 @@ TEST_F(RenameCommandTest, ButtonEnterAndDoubleClickRenameTheSelectedEntry)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         scripted_modal::ClearLog();
-        RenameTestDirectory dir;
+        TempDirectory dir;
         WriteFiles(dir, {"a.txt", "b.txt", "c.txt"});
         CMainDialog dlg;
         std::string oldNameShown;
-        RunMain(dlg, [&] {
+        RunMainWindow(dlg, [&] {
             ListDirectory(dlg, dir);
             scripted_modal::Expect([&](const ScriptedRun& run) {
                 oldNameShown = Shown(FindChildByControlId(run, IDC_OLD_NAME));
@@ -276,12 +248,12 @@ TEST_F(RenameCommandTest, ACancelledRenameChangesNothingButTheFocusRuleMay)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        RenameTestDirectory dir;
+        TempDirectory dir;
         WriteFiles(dir, {"a.txt", "b.txt", "c.txt"});
         const Files before = dir.Snapshot();
         CMainDialog dlg;
         std::string oldNameShown;
-        RunMain(dlg, [&] {
+        RunMainWindow(dlg, [&] {
             ListDirectory(dlg, dir);
             ExpectCancelledRename(&oldNameShown);
             row.start(dlg);
@@ -295,10 +267,10 @@ TEST_F(RenameCommandTest, ACancelledRenameChangesNothingButTheFocusRuleMay)
 
 TEST_F(RenameCommandTest, NumberingFromTheTopWithEnterGivesListOrder)
 {
-    RenameTestDirectory dir;
+    TempDirectory dir;
     WriteFiles(dir, {"b.jpg", "a.jpg", "c.jpg"});
     CMainDialog dlg;
-    RunMain(dlg, [&] {
+    RunMainWindow(dlg, [&] {
         Click(ControlWidget(dlg, IDC_AUTO_NUMBER));
         ListDirectory(dlg, dir);
         for (int i = 0; i < 3; ++i) {
@@ -316,14 +288,14 @@ TEST_F(RenameCommandTest, NumberingFromTheTopWithEnterGivesListOrder)
 
 TEST_F(RenameCommandTest, TheDialogStartsFromTheMainWindowsControlsAsTheyAreNow)
 {
-    RenameTestDirectory dir;
+    TempDirectory dir;
     WriteFiles(dir, {"a.txt", "b.txt"});
     CMainDialog dlg;
     struct Seen {
         bool unify = false, keep = false, none = false, numbering = false, extensionEnabled = false;
         std::string extension, oldName, typed, newName;
     } seen;
-    RunMain(dlg, [&] {
+    RunMainWindow(dlg, [&] {
         ListDirectory(dlg, dir);
         // None of these is read by an exchange before the command.
         Click(ControlWidget(dlg, IDC_EXT_UNIFY));
@@ -361,12 +333,12 @@ TEST_F(RenameCommandTest, TheDialogStartsFromTheMainWindowsControlsAsTheyAreNow)
 
 TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
 {
-    RenameTestDirectory dir;
+    TempDirectory dir;
     WriteFiles(dir, {"a.txt", "b.txt"});
     CMainDialog dlg;
     bool nextOpensKeep = false, nextOpensNumbered = true, nextExtensionEnabled = true;
     std::string nextExtension = "<not opened>";
-    RunMain(dlg, [&] {
+    RunMainWindow(dlg, [&] {
         ListDirectory(dlg, dir);
         scripted_modal::Expect([](const ScriptedRun& run) {
             Click(FindChildByControlId(run, IDC_EXT_UNIFY));
@@ -407,12 +379,12 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
 
 TEST_F(RenameCommandTest, TheMoveIsTriedInTheDirectoryTheFieldShowsNow)
 {
-    RenameTestDirectory dir;
+    TempDirectory dir;
     WriteFiles(dir, {"a.txt", "b.txt"});
     const Files before = dir.Snapshot();
     CMainDialog dlg;
     SeenMessage seen;
-    RunMain(dlg, [&] {
+    RunMainWindow(dlg, [&] {
         ListDirectory(dlg, dir);
         Click(ControlWidget(dlg, IDC_DIRECTORY));
         PressKey(dlg, Qt::Key_End);
@@ -457,7 +429,7 @@ TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)
         scripted_modal::ClearLog();
         CMainDialog dlg;
         SeenMessage seen;
-        RunMain(dlg, [&] {
+        RunMainWindow(dlg, [&] {
             ExpectMessageBox(seen);
             row.start(dlg);
         });
@@ -473,12 +445,12 @@ TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)
 // for a capital letter in the rename before.
 TEST_F(RenameCommandTest, ShiftFillsTheTypedNameOnlyWhileHeldAtOpening)
 {
-    RenameTestDirectory dir;
+    TempDirectory dir;
     WriteFiles(dir, {"a.txt", "b.txt", "c.txt"});
     CMainDialog dlg;
     std::string typedAfterCapital = "<not opened>", typedWithShift = "<not opened>";
     std::string newNameWithShift;
-    RunMain(dlg, [&] {
+    RunMainWindow(dlg, [&] {
         ListDirectory(dlg, dir);
         scripted_modal::Expect([](const ScriptedRun& run) {
             HoldShift(WindowOf(run));

@@ -3,8 +3,9 @@
 #include "ExtensionMode.h"
 #include "MessageMap.h"
 #include "Messages.h"
-#include "RenameTestDirectory.h"
+#include "TempDirectory.h"
 #include "UiTest.h"
+#include "WindowTest.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -73,31 +74,15 @@ bool AnyMessageBoxShown()
     return false;
 }
 
-// Tabs to a control as a person does; bounded, so a missing stop fails instead of looping.
-void TabTo(CDialog& dlg, int id)
-{
-    for (int i = 0; i < 20 && FocusedControl(dlg) != id; ++i)
-        PressKey(dlg, Qt::Key_Tab);
-}
-
-class RenameDialogTest : public testing::Test {
+class RenameDialogTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        // Run on its own: no main window to own it, and no Shift left over
-        // from an earlier test's Shift+Tab.
+        WindowTest::SetUp();
+        // Run on its own: no main window to own it.
         AfxGetApp()->m_pMainWnd = nullptr;
-        ReleaseShift();
-        scripted_modal::ClearLog();
         dir.Write("a.txt", "alpha");
         dir.Write("b.txt", "beta");
-    }
-
-    void TearDown() override
-    {
-        ReleaseShift();
-        EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
-        EXPECT_EQ(scripted_modal::PendingScripts(), 0);
     }
 
     // Filled the way the rename command fills it.
@@ -112,7 +97,7 @@ protected:
         dlg.m_sequence = sequence;
     }
 
-    RenameTestDirectory dir;
+    TempDirectory dir;
 };
 
 TEST_F(RenameDialogTest, OpensWithTheCallersValuesAndTheFocusInTheTypedName)
@@ -337,7 +322,7 @@ TEST_F(RenameDialogTest, ConfirmingMovesTheFileInItsDirectory)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        RenameTestDirectory here;
+        TempDirectory here;
         here.Write(Utf8(row.oldName), "content");
         here.Write("other.txt", "other");
         CRenameDialog dlg;
@@ -376,7 +361,7 @@ TEST_F(RenameDialogTest, AShiftJisNameKeepsItsBytesUntilRetyped)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        RenameTestDirectory here;
+        TempDirectory here;
         here.Write(legacy, "content");
         CRenameDialog dlg;
         Fill(dlg, u8"", row.extMode);
@@ -558,7 +543,7 @@ TEST_F(RenameDialogTest, AccessKeysActWithoutTypingTheirLetter)
     const int buttons[] = {IDOK, IDCANCEL, IDC_REENTER_OLD_NAME};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        RenameTestDirectory here;
+        TempDirectory here;
         here.Write("a.txt", "alpha");
         here.Write("b.txt", "beta");
         CRenameDialog dlg;
@@ -737,7 +722,7 @@ TEST_F(RenameDialogTest, ConfirmingMovesToTheNameComposedAtThatMoment)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        RenameTestDirectory here;
+        TempDirectory here;
         here.Write("a.txt", "alpha");
         CRenameDialog dlg;
         Fill(dlg, u8"a.txt", row.extMode, row.extension, row.numbering, 3);

@@ -3,16 +3,14 @@
 
 #include "FileOpenDialog.h"
 #include "FolderBrowser.h"
+#include "TempDirectory.h"
 #include "UiTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -38,36 +36,12 @@ std::string Picked(std::vector<std::string> paths, int& ok, unsigned& error)
     return result;
 }
 
-// A folder under /tmp for the rows that need one, removed afterwards.
-class PickedFolder {
-public:
-    PickedFolder()
-    {
-        char pattern[] = "/tmp/sorabun-picked-XXXXXX";
-        m_path = mkdtemp(pattern) ? pattern : "";
-    }
-    ~PickedFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string Make(const std::string& name) const
-    {
-        std::filesystem::create_directory(m_path + "/" + name);
-        return m_path + "/" + name;
-    }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 TEST(FileOpenDialog, BuildsTheResultFromThePickedPaths)
 {
-    const PickedFolder folder;
-    const std::string d = folder.Make("d");
-    const std::string so = folder.Make("\x83\x5C");  // ソ in Shift_JIS
-    const std::string backslash = folder.Make("a\\b");
+    const TempDirectory folder;
+    const std::string d = folder.MakeDirectory("d");
+    const std::string so = folder.MakeDirectory("\x83\x5C");  // ソ in Shift_JIS
+    const std::string backslash = folder.MakeDirectory("a\\b");
     const std::string longName(256, 'x');
     struct Row {
         const char* label;

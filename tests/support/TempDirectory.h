@@ -1,8 +1,10 @@
 #pragma once
-// A fresh directory under /tmp for one test, removed with all it holds.
+// A fresh directory for one test, removed with all it holds, even what a test
+// made unreadable.
 
 #include "CString.h"
 
+#include <map>
 #include <string>
 
 class TempDirectory {
@@ -21,9 +23,14 @@ public:
     CString Text(const char* name) const { return Text() + "\\" + CString(name); }
 
     void Write(const std::string& name, const std::string& content) const;
+    // A folder inside it; its native path.
+    std::string MakeDirectory(const std::string& name) const;
     // The whole content, or "<missing>".
     std::string Read(const std::string& name) const;
     bool Exists(const std::string& name) const;
+    // Every entry at the top with its content, to compare the whole directory
+    // byte by byte.
+    std::map<std::string, std::string> Snapshot() const;
 
 private:
     std::string m_path;

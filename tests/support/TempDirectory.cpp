@@ -12,7 +12,7 @@
 
 TempDirectory::TempDirectory(const std::string& parent)
 {
-    std::string pattern = parent + "/sorabun-fs-XXXXXX";
+    std::string pattern = parent + "/sorabun-test-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data()))
@@ -39,6 +39,13 @@ void TempDirectory::Write(const std::string& name, const std::string& content) c
         throw std::runtime_error("cannot write " + Path(name));
 }
 
+std::string TempDirectory::MakeDirectory(const std::string& name) const
+{
+    if (mkdir(Path(name).c_str(), 0755) != 0)
+        throw std::runtime_error("cannot make " + Path(name));
+    return Path(name);
+}
+
 std::string TempDirectory::Read(const std::string& name) const
 {
     std::ifstream in(Path(name), std::ios::binary);
@@ -53,4 +60,12 @@ bool TempDirectory::Exists(const std::string& name) const
 {
     struct stat st;
     return lstat(Path(name).c_str(), &st) == 0;
+}
+
+std::map<std::string, std::string> TempDirectory::Snapshot() const
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(m_path))
+        entries[entry.path().filename().string()] = Read(entry.path().filename().string());
+    return entries;
 }
