@@ -2,10 +2,12 @@
 # Installs a build folder into a scratch directory and checks what a person
 # gets: exactly the expected files, a menu entry and an AppStream description
 # that their validators accept, icons of the sizes their folders name.
-# Usage: check-install.sh BUILD_DIR APPSTREAM_ID
+# The program holds no code of the framework's testing target.
+# Usage: check-install.sh BUILD_DIR APPSTREAM_ID TESTING_LIBRARY
 set -euo pipefail
 build=$1
 id=$2
+testing=$3
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -47,4 +49,18 @@ for size in 16 32 64; do
   geometry=$(identify -format '%wx%h' "$root/share/icons/hicolor/${size}x${size}/apps/sorabun.png")
   [ "$geometry" = "${size}x${size}" ] || { echo "${size}x${size} icon is $geometry" >&2; exit 1; }
 done
+# Every function and object the testing library defines for itself, by its
+# linker name (weak ones, such as inline functions and template instances,
+# are shared with everything); none may be in the installed program.
+defined() { nm --defined-only --extern-only "$1" 2> /dev/null | awk 'NF == 3 && $2 ~ /^[TDBR]$/ {print $3}' | sort -u; }
+testing_symbols=$(defined "$testing")
+[ -n "$testing_symbols" ] || { echo "no symbols read from $testing" >&2; exit 1; }
+program_symbols=$(defined "$root/bin/sorabun")
+[ -n "$program_symbols" ] || { echo "no symbols read from bin/sorabun" >&2; exit 1; }
+leaked=$(comm -12 <(echo "$testing_symbols") <(echo "$program_symbols"))
+if [ -n "$leaked" ]; then
+  echo "bin/sorabun holds code of the testing target:" >&2
+  echo "$leaked" | c++filt | head -20 >&2
+  exit 1
+fi
 echo "install tree: OK"
