@@ -31,13 +31,9 @@ public:
 
     // Returns whether the window was disabled before.
     BOOL EnableWindow(BOOL enable = TRUE);
-    BOOL IsWindowEnabled() const;
     // Moves the keyboard focus here; returns the control that had it, or
     // nullptr when none had it (the window was not active).
     CWnd* SetFocus();
-    void GetWindowText(CString& text) const;
-    void SetWindowText(const CString& text);
-    int GetDlgCtrlID() const { return m_id; }
     // A control of this dialog by number, or nullptr.
     CWnd* GetDlgItem(int id) const;
     // Owned by this window; one OK button, no icon, the program's name as

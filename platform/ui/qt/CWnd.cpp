@@ -3,7 +3,6 @@
 #include "ButtonCheck.h"
 #include "CDialog.h"
 #include "CWinApp.h"
-#include "ControlText.h"
 #include "DialogState.h"
 #include "DialogWindow.h"
 #include "FrameworkAccess.h"
@@ -33,16 +32,15 @@ int GetSystemMetrics(int index)
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {
-    if (!Widget(*this))
+    QWidget* widget = Widget(*this);
+    if (!widget)
         return FALSE;
-    const BOOL wasDisabled = Widget(*this)->isEnabled() ? FALSE : TRUE;
-    Widget(*this)->setEnabled(enable != FALSE);
+    const BOOL wasDisabled = widget->isEnabled() ? FALSE : TRUE;
+    // A disabled control cannot have the focus: nothing gives it back to one.
+    if (!enable && m_dialog)
+        StateOf(*m_dialog).focus.Forget(m_id);
+    widget->setEnabled(enable != FALSE);
     return wasDisabled;
-}
-
-BOOL CWnd::IsWindowEnabled() const
-{
-    return Widget(*this) && Widget(*this)->isEnabled() ? TRUE : FALSE;
 }
 
 CWnd* CWnd::SetFocus()
@@ -54,17 +52,6 @@ CWnd* CWnd::SetFocus()
     CWnd* previous = focus.HasFocus() ? GetDlgItem(focus.Focused()) : nullptr;
     window->FocusControl(m_id, Qt::OtherFocusReason);
     return previous;
-}
-
-void CWnd::GetWindowText(CString& text) const
-{
-    text = Widget(*this) ? FromQString(ControlText(Widget(*this))) : CString();
-}
-
-void CWnd::SetWindowText(const CString& text)
-{
-    if (Widget(*this))
-        SetControlText(Widget(*this), ToQString(text));
 }
 
 CWnd* CWnd::GetDlgItem(int id) const
