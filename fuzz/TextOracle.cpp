@@ -165,6 +165,17 @@ bool HasCharacter(std::string_view text, char ch)
     return false;
 }
 
+std::string FoldedAscii(std::string_view text)
+{
+    std::string folded(text);
+    for (const Character& character : Characters(text)) {
+        char& ch = folded[character.start];
+        if (character.length == 1 && ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return folded;
+}
+
 bool EndsWithSeparatorCharacter(std::string_view text)
 {
     const std::vector<Character> characters = Characters(text);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ bool IsCharacterStart(std::string_view text, std::size_t position);
 bool SplitAlike(std::string_view a, std::string_view b);
 // Whether some character of the text is the single byte ch.
 bool HasCharacter(std::string_view text, char ch);
+// The text with every ASCII capital that is a character of its own in lower
+// case; a capital that is a CP932 trail byte ("ア" is 0x83 0x41) stays.
+std::string FoldedAscii(std::string_view text);
 // The last character is a single-byte "\" or "/".
 bool EndsWithSeparatorCharacter(std::string_view text);
 

@@ -72,19 +72,6 @@ void CheckReverseFind(const std::string& s, char ch)
     FUZZ_REQUIRE(found == expected, "ReverseFind misses the last single-byte match or finds a byte inside a character");
 }
 
-// Folds Latin capitals that are characters of their own; a capital can be a
-// CP932 trail byte ("ア" is 0x83 0x41), which stays.
-std::string FoldedCopy(const std::string& s)
-{
-    std::string folded = s;
-    for (const oracle::Character& character : oracle::Characters(s)) {
-        char& ch = folded[character.start];
-        if (character.length == 1 && ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return folded;
-}
-
 int Sign(int value)
 {
     return (value > 0) - (value < 0);
@@ -96,11 +83,11 @@ void CheckCompareNoCase(const std::string& s, const std::string& t)
     const CString b = CString::FromBytes(t);
     FUZZ_REQUIRE(a.CompareNoCase(a) == 0, "a text differs from itself");
     FUZZ_REQUIRE(Sign(a.CompareNoCase(b)) == -Sign(b.CompareNoCase(a)), "CompareNoCase is not antisymmetric");
-    if (oracle::SplitAlike(s, FoldedCopy(s)))
-        FUZZ_REQUIRE(a.CompareNoCase(CString::FromBytes(FoldedCopy(s))) == 0, "a text differs from its own lower case");
+    if (oracle::SplitAlike(s, oracle::FoldedAscii(s)))
+        FUZZ_REQUIRE(a.CompareNoCase(CString::FromBytes(oracle::FoldedAscii(s))) == 0, "a text differs from its own lower case");
     // ASCII texts compare as their lower-case bytes.
     if (oracle::IsAscii(s) && oracle::IsAscii(t)) {
-        const int folded = FoldedCopy(s).compare(FoldedCopy(t));
+        const int folded = oracle::FoldedAscii(s).compare(oracle::FoldedAscii(t));
         FUZZ_REQUIRE(Sign(a.CompareNoCase(b)) == Sign(folded), "ASCII texts order otherwise than their folded bytes");
     }
 }

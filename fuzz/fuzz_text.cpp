@@ -70,17 +70,6 @@ int Sign(int value)
     return (value > 0) - (value < 0);
 }
 
-std::string FoldedAscii(std::string_view text)
-{
-    std::string folded(text);
-    for (const oracle::Character& character : oracle::Characters(text)) {
-        char& ch = folded[character.start];
-        if (character.length == 1 && ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return folded;
-}
-
 void CheckOrder(const std::string& a, const std::string& b, const std::string& c)
 {
     const CString x = CString::FromBytes(a);
@@ -90,8 +79,8 @@ void CheckOrder(const std::string& a, const std::string& b, const std::string& c
     const std::string kb = SortKey(b);
     const std::string kc = SortKey(c);
     FUZZ_REQUIRE(SortKey(std::string(a)) == ka, "the key of a text changes");
-    if (oracle::SplitAlike(a, FoldedAscii(a)))
-        FUZZ_REQUIRE(SortKey(FoldedAscii(a)) == ka, "letter case changes the key");
+    if (oracle::SplitAlike(a, oracle::FoldedAscii(a)))
+        FUZZ_REQUIRE(SortKey(oracle::FoldedAscii(a)) == ka, "letter case changes the key");
     FUZZ_REQUIRE(Sign(x.CompareNoCase(y)) == Sign(ka.compare(kb)), "CompareNoCase orders otherwise than the keys");
     FUZZ_REQUIRE(Sign(x.CompareNoCase(y)) == -Sign(y.CompareNoCase(x)), "CompareNoCase is not antisymmetric");
     FUZZ_REQUIRE((a == b) <= (ka == kb), "equal texts with different keys");
