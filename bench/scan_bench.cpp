@@ -1,5 +1,6 @@
-// How long the scan button takes on a large folder, against `ls -l` on the
-// same folder: the main window on the offscreen platform, the directory typed
+// How long the scan button takes on a large folder, against `ls -f` (the
+// names unsorted), `ls` (sorted) and `ls -l` (sorted, every entry stat'ed) on
+// the same folder in the same run: the main window on the offscreen platform, the directory typed
 // into its field and the button pressed with real key events, timed from the
 // key press until it returns (the list filled and sorted), and again until the
 // window has drawn the result.
@@ -77,25 +78,32 @@ void RunSize(std::size_t count, int rounds)
         std::printf("  could not make %zu files under /tmp; skipped\n", count);
         return;
     }
-    TimeLs("-l", folder.Path());  // both measured with the folder already in the cache
+    TimeLs("-l", folder.Path());  // all measured with the folder already in the cache
 
-    std::vector<double> keyReturned, drawn, ls;
+    std::vector<double> keyReturned, drawn, lsUnsorted, ls, lsLong;
     for (int round = 0; round < rounds; ++round) {
         const ScanTiming scan = TimeScan(folder.Path());
         if (scan.listed != static_cast<int>(count))
             std::printf("  note: the list holds %d entries, not %zu\n", scan.listed, count);
         keyReturned.push_back(scan.keyReturnedMs);
         drawn.push_back(scan.drawnMs);
-        ls.push_back(TimeLs("-l", folder.Path()));
+        lsUnsorted.push_back(TimeLs("-f", folder.Path()));
+        ls.push_back(TimeLs("", folder.Path()));
+        lsLong.push_back(TimeLs("-l", folder.Path()));
     }
     const double scanMs = Median(keyReturned);
     const double drawnMs = Median(drawn);
     const double lsMs = Median(ls);
+    const double lsLongMs = Median(lsLong);
     std::printf("  scan (key press to return): %9.1f ms\n", scanMs);
     std::printf("  scan until drawn:           %9.1f ms\n", drawnMs);
-    std::printf("  LC_ALL=C ls -l:             %9.1f ms\n", lsMs);
+    std::printf("  LC_ALL=C ls -f:             %9.1f ms\n", Median(lsUnsorted));
+    std::printf("  LC_ALL=C ls:                %9.1f ms\n", lsMs);
+    std::printf("  LC_ALL=C ls -l:             %9.1f ms\n", lsLongMs);
     std::printf("  ratio scan / ls:            %9.2f   (until drawn: %.2f)   median of %d\n",
                 scanMs / lsMs, drawnMs / lsMs, rounds);
+    std::printf("  ratio scan / ls -l:         %9.2f   (until drawn: %.2f)\n", scanMs / lsLongMs,
+                drawnMs / lsLongMs);
     std::printf("  peak memory of the process:  %9.1f MiB\n", PeakResidentKiB() / 1024.0);
     std::fflush(stdout);
 }
@@ -109,5 +117,6 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     RunSize(10'000, rounds);
     RunSize(100'000, rounds);
+    RunSize(1'000'000, rounds);
     return 0;
 }

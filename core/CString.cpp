@@ -1,7 +1,6 @@
 #include "CString.h"
 
 #include "CharacterWalk.h"
-#include "TextForms.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -96,16 +95,6 @@ void CString::Format(const char* format, ...)
     std::vsnprintf(formatted.data(), formatted.size() + 1, format, args);
     va_end(args);
     m_bytes = std::move(formatted);
-}
-
-int CString::CompareNoCase(const CString& other) const
-{
-    return SortKey(m_bytes).compare(SortKey(other.m_bytes));
-}
-
-bool CString::BeginsWithNoCase(const CString& prefix) const
-{
-    return SortKey(m_bytes).starts_with(SortKey(prefix.m_bytes));
 }
 
 CString& CString::operator+=(const CString& tail)

@@ -2,8 +2,7 @@
 // A byte string: the program's one text type. A file name or a directory text
 // holds the file system's own bytes (UTF-8, or whatever an old archive left);
 // literals are UTF-8. Lengths and positions count bytes; ReverseFind walks
-// characters (CharacterWalk), and the case-insensitive comparisons go by the
-// list's sort key.
+// characters (CharacterWalk).
 
 #include <string>
 #include <string_view>
@@ -36,12 +35,6 @@ public:
     int ReverseFind(char ch) const;
     // printf-style; the format and %s arguments are bytes.
     void Format(const char* format, ...);
-    // By the sort key (TextForms.h): ASCII letters fold, "A" and "a" are
-    // equal. <0, 0, >0.
-    int CompareNoCase(const CString& other) const;
-    // Whether this text begins with prefix's characters, compared as
-    // CompareNoCase does.
-    bool BeginsWithNoCase(const CString& prefix) const;
 
     const std::string& Bytes() const { return m_bytes; }
     const char* GetString() const { return m_bytes.c_str(); }

@@ -3,38 +3,48 @@
 #include "TextForms.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <numeric>
-#include <string>
 
 namespace {
 
-// The position after the last entry whose key is not greater than key. The
-// entries need not be in order (appends and inserts never sort): the halving
-// still ends somewhere, and inserting there moves no entry relative to
-// another.
-size_t UpperBound(const std::vector<CString>& entries, const std::string& key)
-{
-    size_t low = 0;
-    size_t high = entries.size();
-    while (low < high) {
-        const size_t middle = low + (high - low) / 2;
-        if (key < SortKey(entries[middle].Bytes()))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
-}
+// Below this the stores are not worth rewriting, whatever share is unused.
+constexpr std::size_t kWasteWorthCompacting = 1 << 16;
 
 }  // namespace
+
+std::string_view FileList::TextOf(const Entry& entry) const
+{
+    return std::string_view(m_texts).substr(entry.text, entry.textLength);
+}
+
+std::string_view FileList::KeyOf(const Entry& entry) const
+{
+    return std::string_view(m_keys).substr(entry.key, entry.keyLength);
+}
+
+FileList::Entry FileList::Store(std::string_view text) const
+{
+    const std::string key = SortKey(text);
+    const Entry entry{m_texts.size(), m_keys.size(), static_cast<std::uint32_t>(text.size()),
+                      static_cast<std::uint32_t>(key.size())};
+    m_texts.append(text);
+    m_keys.append(key);
+    return entry;
+}
 
 void FileList::ResetContent()
 {
     if (m_observer)
         m_observer->BeginReset();
-    m_entries.clear();
-    m_pending.clear();
+    // Swapped out rather than cleared, so the memory goes back at once and a
+    // list of 1,000,000 names is released as three blocks.
+    std::vector<Entry>().swap(m_entries);
+    std::vector<Entry>().swap(m_pending);
+    std::vector<Entry>().swap(m_appends);
+    std::string().swap(m_texts);
+    std::string().swap(m_keys);
+    m_waste = 0;
+    m_vacancy = LB_ERR;
     m_selection = LB_ERR;
     if (m_observer)
         m_observer->EndReset();
@@ -42,20 +52,40 @@ void FileList::ResetContent()
 
 void FileList::AddString(const CString& text)
 {
-    m_pending.push_back(text);
+    PlaceAppends();
+    m_pending.push_back(Store(text.Bytes()));
 }
 
 int FileList::InsertString(int index, const CString& text)
 {
-    Commit();
-    int count = static_cast<int>(m_entries.size());
+    if (m_vacancy != LB_ERR && m_pending.empty() && (index == m_vacancy || (index == -1 && m_vacancy == CommittedCount() - 1))) {
+        const Entry& old = m_entries[static_cast<size_t>(m_vacancy)];
+        m_waste += old.textLength + old.keyLength;
+        m_entries[static_cast<size_t>(m_vacancy)] = Store(text.Bytes());
+        index = m_vacancy;
+        m_vacancy = LB_ERR;
+        if (m_observer)
+            m_observer->Replaced(index);
+        CompactIfWasteful();
+        return index;
+    }
+    SettleVacancy();
+    PlacePending();
+    const int count = CommittedCount() + static_cast<int>(m_appends.size());
     if (index == -1)
         index = count;
     if (index < 0 || index > count)
         return LB_ERR;
+    // TimeSort rebuilds the list by appends: a view told of each would
+    // handle 1,000,000 insertions.
+    if (index == count) {
+        m_appends.push_back(Store(text.Bytes()));
+        return index;
+    }
+    PlaceAppends();
     if (m_observer)
-        m_observer->BeginInsert(index);
-    m_entries.insert(m_entries.begin() + index, text);
+        m_observer->BeginInsert(index, index);
+    m_entries.insert(m_entries.begin() + index, Store(text.Bytes()));
     if (m_observer)
         m_observer->EndInsert();
     return index;
@@ -64,11 +94,26 @@ int FileList::InsertString(int index, const CString& text)
 int FileList::DeleteString(int index)
 {
     Commit();
-    int count = static_cast<int>(m_entries.size());
+    const int count = CommittedCount();
     if (index < 0 || index >= count)
         return LB_ERR;
+    // Removed when the next operation is known: the rename command inserts
+    // the new name at the same index at once, and a view told of a removal
+    // and an insertion lays out every row twice instead of redrawing one.
+    m_vacancy = index;
+    return count - 1;
+}
+
+void FileList::SettleVacancy() const
+{
+    if (m_vacancy == LB_ERR)
+        return;
+    const int index = m_vacancy;
+    m_vacancy = LB_ERR;
     if (m_observer)
         m_observer->BeginRemove(index);
+    const Entry& gone = m_entries[static_cast<size_t>(index)];
+    m_waste += gone.textLength + gone.keyLength;
     m_entries.erase(m_entries.begin() + index);
     if (m_selection == index)
         m_selection = LB_ERR;
@@ -76,22 +121,28 @@ int FileList::DeleteString(int index)
         --m_selection;
     if (m_observer)
         m_observer->EndRemove();
-    return count - 1;
+    CompactIfWasteful();
 }
 
 int FileList::GetCount() const
 {
     Commit();
-    return static_cast<int>(m_entries.size());
+    return CommittedCount();
 }
 
-const CString& FileList::GetText(int index) const
+CString FileList::GetText(int index) const
 {
     Commit();
-    static const CString kNoEntry;
-    if (index < 0 || index >= static_cast<int>(m_entries.size()))
-        return kNoEntry;
-    return m_entries[static_cast<size_t>(index)];
+    if (index < 0 || index >= CommittedCount())
+        return CString();
+    return CString::FromBytes(TextOf(m_entries[static_cast<size_t>(index)]));
+}
+
+std::string_view FileList::CommittedText(int index) const
+{
+    if (index < 0 || index >= CommittedCount())
+        return {};
+    return TextOf(m_entries[static_cast<size_t>(index)]);
 }
 
 int FileList::GetCurSel() const
@@ -103,7 +154,7 @@ int FileList::GetCurSel() const
 int FileList::SetCurSel(int index)
 {
     Commit();
-    if (index < 0 || index >= static_cast<int>(m_entries.size()))
+    if (index < 0 || index >= CommittedCount())
         return LB_ERR;
     m_selection = index;
     if (m_observer)
@@ -114,15 +165,24 @@ int FileList::SetCurSel(int index)
 int FileList::FindString(int start, const CString& text) const
 {
     Commit();
-    int count = static_cast<int>(m_entries.size());
+    const int count = CommittedCount();
     if (count == 0)
         return LB_ERR;
     // A start outside the list searches the whole list from the top.
     if (start < -1 || start >= count)
         start = -1;
-    for (int step = 0; step < count; ++step) {
-        int index = (start + 1 + step) % count;
-        if (m_entries[static_cast<size_t>(index)].BeginsWithNoCase(text))
+    const std::string wanted = SortKey(text.Bytes());
+    const auto begins = [this, &wanted](int index) {
+        return KeyOf(m_entries[static_cast<size_t>(index)]).starts_with(wanted);
+    };
+    // Two straight runs rather than one loop with a modulo: at 1,000,000
+    // entries the search is what a held key repeats.
+    for (int index = start + 1; index < count; ++index) {
+        if (begins(index))
+            return index;
+    }
+    for (int index = 0; index <= start; ++index) {
+        if (begins(index))
             return index;
     }
     return LB_ERR;
@@ -130,45 +190,104 @@ int FileList::FindString(int start, const CString& text) const
 
 void FileList::Commit() const
 {
+    SettleVacancy();
+    PlacePending();
+    PlaceAppends();
+}
+
+void FileList::PlaceAppends() const
+{
+    if (m_appends.empty())
+        return;
+    const int first = CommittedCount();
+    const int last = first + static_cast<int>(m_appends.size()) - 1;
+    if (m_observer)
+        m_observer->BeginInsert(first, last);
+    m_entries.insert(m_entries.end(), m_appends.begin(), m_appends.end());
+    std::vector<Entry>().swap(m_appends);
+    if (m_observer)
+        m_observer->EndInsert();
+}
+
+void FileList::PlacePending() const
+{
     if (m_pending.empty())
         return;
     if (m_observer)
         m_observer->BeginReset();
-    // One key per name and one stable sort (of positions, so that 100,000
-    // names are not copied around): filling an empty list then only appends.
-    std::vector<CString> pending;
+    std::vector<Entry> pending;
     pending.swap(m_pending);
-    std::vector<std::string> keys;
-    keys.reserve(pending.size());
-    for (const CString& name : pending)
-        keys.push_back(SortKey(name.Bytes()));
+    // One stable sort of positions by the keys made as the names came.
     std::vector<std::uint32_t> order(pending.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(order.begin(), order.end(), [this, &pending](std::uint32_t a, std::uint32_t b) {
+        return KeyOf(pending[a]) < KeyOf(pending[b]);
+    });
 
-    m_entries.reserve(m_entries.size() + pending.size());
     if (m_entries.empty()) {
-        for (const std::uint32_t added : order)
-            m_entries.push_back(std::move(pending[added]));
+        // The stores are written again in list order, so that a search or a
+        // view walking the list reads them front to back.
+        std::string texts;
+        std::string keys;
+        texts.reserve(m_texts.size());
+        keys.reserve(m_keys.size());
+        m_entries.reserve(pending.size());
+        for (const std::uint32_t added : order) {
+            const Entry& from = pending[added];
+            m_entries.push_back({texts.size(), keys.size(), from.textLength, from.keyLength});
+            texts.append(TextOf(from));
+            keys.append(KeyOf(from));
+        }
+        m_texts.swap(texts);
+        m_keys.swap(keys);
+        m_waste = 0;
     } else {
         // Each after the entries equal to it, the earlier adds among them;
-        // the selected entry stays selected wherever the adds move it.
+        // the selected entry stays selected wherever the adds move it. The
+        // entries need not be in order (appends and inserts never sort): the
+        // halving still ends somewhere, and inserting there moves no entry
+        // relative to another.
         for (const std::uint32_t added : order) {
-            const size_t at = UpperBound(m_entries, keys[added]);
-            m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(pending[added]));
-            if (m_selection != LB_ERR && static_cast<int>(at) <= m_selection)
+            const std::string_view key = KeyOf(pending[added]);
+            const auto at = std::upper_bound(m_entries.begin(), m_entries.end(), key,
+                                             [this](std::string_view k, const Entry& e) { return k < KeyOf(e); });
+            if (m_selection != LB_ERR && at - m_entries.begin() <= m_selection)
                 ++m_selection;
+            m_entries.insert(at, pending[added]);
         }
     }
     if (m_observer)
         m_observer->EndReset();
 }
 
+void FileList::CompactIfWasteful() const
+{
+    const std::size_t stored = m_texts.size() + m_keys.size();
+    if (m_waste < kWasteWorthCompacting || m_waste * 2 < stored)
+        return;
+    std::string texts;
+    std::string keys;
+    // Pending adds and appends keep their texts as well.
+    for (std::vector<Entry>* entries : {&m_entries, &m_pending, &m_appends}) {
+        for (Entry& entry : *entries) {
+            const std::string_view text = TextOf(entry);
+            const std::string_view key = KeyOf(entry);
+            entry.text = texts.size();
+            entry.key = keys.size();
+            texts.append(text);
+            keys.append(key);
+        }
+    }
+    m_texts.swap(texts);
+    m_keys.swap(keys);
+    m_waste = 0;
+}
+
 void FileList::SetCurSelFromView(int index)
 {
     // No commit: the index comes from the view, which shows the committed
     // entries; placing pending adds first would change what it points at.
-    if (index < 0 || index >= static_cast<int>(m_entries.size()))
+    if (index < 0 || index >= CommittedCount())
         index = LB_ERR;
     m_selection = index;
 }

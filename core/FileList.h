@@ -4,6 +4,10 @@
 
 #include "CString.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // Told about committed changes so that a view can follow.
@@ -12,16 +16,22 @@ public:
     virtual ~FileListObserver() = default;
     virtual void BeginReset() = 0;
     virtual void EndReset() = 0;
-    virtual void BeginInsert(int index) = 0;
+    virtual void BeginInsert(int first, int last) = 0;
     virtual void EndInsert() = 0;
     virtual void BeginRemove(int index) = 0;
     virtual void EndRemove() = 0;
+    // The entry at index holds another text; no entry moved.
+    virtual void Replaced(int index) = 0;
     virtual void SelectionChanged(int index) = 0;
 };
 
 class FileList {
 public:
     static constexpr int LB_ERR = -1;
+
+    FileList() = default;
+    FileList(const FileList&) = delete;
+    FileList& operator=(const FileList&) = delete;
 
     void SetObserver(FileListObserver* observer) { m_observer = observer; }
 
@@ -34,30 +44,66 @@ public:
     // selected at its new place.
     void AddString(const CString& text);
     // Index 0..count inserts there, -1 appends; never sorts. Returns the index,
-    // or LB_ERR for an index out of range.
+    // or LB_ERR for an index out of range. An insert at the index of the entry
+    // deleted just before replaces that entry: observers hear of one changed
+    // entry, and the selection stays where it was. Appends in a row are
+    // reported as one insertion.
     int InsertString(int index, const CString& text);
     // Returns the remaining count, or LB_ERR.
     int DeleteString(int index);
     int GetCount() const;
     // The whole entry; an empty text for an index out of range.
-    const CString& GetText(int index) const;
+    CString GetText(int index) const;
     int GetCurSel() const;
     // Returns index, or LB_ERR (selection unchanged) when out of range.
     int SetCurSel(int index);
-    // Examines start+1 .. count-1, then 0 .. start; the first entry that begins
-    // with text regardless of case, or LB_ERR.
+    // Examines start+1 .. count-1, then 0 .. start; the first entry whose sort
+    // key begins with text's, so case is ignored as the sorted order ignores
+    // it; or LB_ERR. Compares the keys kept with the entries.
     int FindString(int start, const CString& text) const;
 
+    // Places pending adds and appends, and reports a delete that no insert
+    // replaced.
     void Commit() const;
-    // What a view shows: the committed entries, without committing.
-    const std::vector<CString>& CommittedEntries() const { return m_entries; }
+    // What a view shows: the entries observers have been told of, without
+    // committing.
+    int CommittedCount() const { return static_cast<int>(m_entries.size()); }
+    std::string_view CommittedText(int index) const;
     int CommittedSelection() const { return m_selection; }
     // A selection the user made in the view; tells no observer.
     void SetCurSelFromView(int index);
 
 private:
-    mutable std::vector<CString> m_entries;
-    mutable std::vector<CString> m_pending;
+    // An entry's text and sort key, as places in the two stores below: the
+    // names live in a few large blocks rather than one allocation each, so a
+    // list of 1,000,000 is emptied or dropped in one go.
+    struct Entry {
+        std::size_t text;
+        std::size_t key;
+        std::uint32_t textLength;
+        std::uint32_t keyLength;
+    };
+
+    std::string_view TextOf(const Entry& entry) const;
+    std::string_view KeyOf(const Entry& entry) const;
+    Entry Store(std::string_view text) const;
+    void SettleVacancy() const;
+    void PlacePending() const;
+    void PlaceAppends() const;
+    void CompactIfWasteful() const;
+
+    mutable std::vector<Entry> m_entries;
+    mutable std::string m_texts;
+    mutable std::string m_keys;
+    // Bytes of the stores that no entry refers to any more.
+    mutable std::size_t m_waste = 0;
+    // Sorted adds not yet placed, their texts already in m_texts.
+    mutable std::vector<Entry> m_pending;
+    // Appends not yet reported; never at the same time as pending adds.
+    mutable std::vector<Entry> m_appends;
+    // An entry deleted but still shown: the observers hear of its removal
+    // only when something else than an insert at the same index follows.
+    mutable int m_vacancy = LB_ERR;
     mutable int m_selection = LB_ERR;
     FileListObserver* m_observer = nullptr;
 };

@@ -4,8 +4,8 @@
 // a longer one.
 //
 // Input: mode byte, two counts (a signed byte each, or four bytes where the
-// mode's bit 0 / bit 1 says so), the character to find, then two texts
-// separated by a NUL.
+// mode's bit 0 / bit 1 says so), the character to find, then the text, up to
+// a NUL.
 
 #include "CString.h"
 #include "FuzzCheck.h"
@@ -72,26 +72,6 @@ void CheckReverseFind(const std::string& s, char ch)
     FUZZ_REQUIRE(found == expected, "ReverseFind misses the last single-byte match or finds a byte inside a character");
 }
 
-int Sign(int value)
-{
-    return (value > 0) - (value < 0);
-}
-
-void CheckCompareNoCase(const std::string& s, const std::string& t)
-{
-    const CString a = CString::FromBytes(s);
-    const CString b = CString::FromBytes(t);
-    FUZZ_REQUIRE(a.CompareNoCase(a) == 0, "a text differs from itself");
-    FUZZ_REQUIRE(Sign(a.CompareNoCase(b)) == -Sign(b.CompareNoCase(a)), "CompareNoCase is not antisymmetric");
-    if (oracle::SplitAlike(s, oracle::FoldedAscii(s)))
-        FUZZ_REQUIRE(a.CompareNoCase(CString::FromBytes(oracle::FoldedAscii(s))) == 0, "a text differs from its own lower case");
-    // ASCII texts compare as their lower-case bytes.
-    if (oracle::IsAscii(s) && oracle::IsAscii(t)) {
-        const int folded = oracle::FoldedAscii(s).compare(oracle::FoldedAscii(t));
-        FUZZ_REQUIRE(Sign(a.CompareNoCase(b)) == Sign(folded), "ASCII texts order otherwise than their folded bytes");
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -102,10 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int b = ReadCount(input, (mode & 2) != 0);
     const char ch = static_cast<char>(input.Byte());
     const std::string s(input.Piece());
-    const std::string t(input.Rest());
 
     CheckRanges(s, a, b);
     CheckReverseFind(s, ch);
-    CheckCompareNoCase(s, t);
     return 0;
 }

@@ -142,7 +142,8 @@ void CMainDialog::OnAddAllFiles()
     RemoveEnclosingQuotes(m_directory);
     const CString pattern = SearchBase(m_directory) + CString("*.*");
 
-    FileFinder finder;
+    // The filter below is all that is read of an entry.
+    FileFinder finder(ListingDetail::KindOnly);
     WIN32_FIND_DATAA findData;
     if (!finder.FindFirst(pattern, findData)) {
         MessageBox(kMsgDirectoryNotFound);

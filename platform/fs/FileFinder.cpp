@@ -63,6 +63,7 @@ FILETIME FileTimeOf(const timespec& time)
 
 struct FileFinder::Search {
     DIR* dir = nullptr;
+    ListingDetail detail = ListingDetail::Full;
     uid_t euid = geteuid();
     gid_t egid = getegid();
     std::optional<std::vector<gid_t>> groups;  // read when first needed
@@ -146,6 +147,13 @@ struct FileFinder::Search {
         return true;
     }
 
+    static void DescribeRegularFile(std::string_view name, WIN32_FIND_DATAA& record)
+    {
+        record.dwFileAttributes = FILE_ATTRIBUTE_ARCHIVE | (IsHiddenName(name) ? FILE_ATTRIBUTE_HIDDEN : 0);
+        record.ftLastWriteTime = {};
+        record.cFileName = CString::FromBytes(name);
+    }
+
     static void Fill(WIN32_FIND_DATAA& record, std::uint32_t attributes, const struct stat& st,
                      std::string_view name)
     {
@@ -157,6 +165,12 @@ struct FileFinder::Search {
     bool Next(WIN32_FIND_DATAA& record)
     {
         while (dirent* entry = readdir(dir)) {
+            // A file removed after this point is listed all the same; the
+            // rename refuses it as it refuses any file gone since the scan.
+            if (detail == ListingDetail::KindOnly && entry->d_type == DT_REG) {
+                DescribeRegularFile(entry->d_name, record);
+                return true;
+            }
             // An entry removed between readdir and fstatat is skipped: it no
             // longer exists, and reporting it would offer a name that cannot
             // be renamed.
@@ -180,7 +194,7 @@ struct FileFinder::Search {
     }
 };
 
-FileFinder::FileFinder() = default;
+FileFinder::FileFinder(ListingDetail detail) : m_detail(detail) {}
 
 FileFinder::~FileFinder() = default;
 
@@ -191,6 +205,7 @@ bool FileFinder::FindFirst(const CString& pattern, WIN32_FIND_DATAA& record)
     if (!native)
         return false;
     auto search = std::make_unique<Search>();
+    search->detail = m_detail;
     const std::optional<std::string> directory = ListedDirectory(*native);
     if (!directory)
         return search->Lookup(*native, record);

@@ -18,9 +18,21 @@
 
 #include <memory>
 
+// How much a listing reads about an entry the directory itself reports as a
+// regular file (d_type DT_REG).
+enum class ListingDetail {
+    // Attribute word and last-write time from the file's metadata.
+    Full,
+    // From the directory alone, no stat: 0x20 (+0x02 for a dot name), no
+    // read-only bit, no time. Every word holding 0x20 passes the scan's
+    // filter, so the scan lists the same names; other kinds and entries of
+    // unknown type are examined as under Full.
+    KindOnly,
+};
+
 class FileFinder {
 public:
-    FileFinder();
+    explicit FileFinder(ListingDetail detail = ListingDetail::Full);
     ~FileFinder();
     FileFinder(const FileFinder&) = delete;
     FileFinder& operator=(const FileFinder&) = delete;
@@ -40,4 +52,5 @@ public:
 private:
     struct Search;
     std::unique_ptr<Search> m_search;
+    ListingDetail m_detail;
 };

@@ -110,39 +110,4 @@ TEST(CString, FormatHasNoLengthLimit)
     EXPECT_EQ(self.Bytes(), "abab");
 }
 
-int Sign(int value)
-{
-    return (value > 0) - (value < 0);
-}
-
-TEST(CString, CompareNoCaseFoldsAsciiLettersOnly)
-{
-    struct Row {
-        const char* label;
-        CString a;
-        CString b;
-        int sign;
-    };
-    const Row rows[] = {
-        {"case differs", CString("Photo.JPG"), CString("photo.jpg"), 0},
-        {"letters across case", CString("a"), CString("B"), -1},
-        {"letters across case, reversed", CString("B"), CString("a"), 1},
-        {"shorter prefix first", CString("ab"), CString("ABC"), -1},
-        {"both empty", CString(""), CString(""), 0},
-        {"folds to lower case: _ before A", CString("_"), CString("A"), -1},
-        {"folds to lower case: z after _", CString("Z"), CString("_"), 1},
-        {"trail byte 0x41 not folded (ア vs ヂ)", CString("\x83\x41"), CString("\x83\x61"), -1},
-        {"letter after a double-byte character folds", CString(u8"アA"), CString(u8"アa"), 0},
-        {"Shift_JIS and UTF-8 ソ are equal", CString("\x83\x5C"), CString(u8"ソ"), 0},
-        {"bytes compare unsigned", CString(u8"亜"), CString("a"), 1},
-        {"half-width katakana after ASCII", CString(u8"ｱ"), CString("z"), 1},
-        {"full-width letters do not fold", CString(u8"Ａ"), CString(u8"ａ"), -1},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.label);
-        EXPECT_EQ(Sign(row.a.CompareNoCase(row.b)), row.sign);
-        EXPECT_EQ(Sign(row.b.CompareNoCase(row.a)), -row.sign);
-    }
-}
-
 }  // namespace

@@ -1,5 +1,7 @@
 #include "FileList.h"
 
+#include "TextForms.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +78,9 @@ TEST(FileList, BehavesLikeTheListBox)
         {"search does not fold a trail byte",
          [](FileList& l) { Add(l, {"\x83\x61" "1"}); return l.FindString(-1, CString("\x83\x41")); },
          -1, {"\x83\x61" "1"}, -1},
+        {"a typed ソ finds a name in Shift_JIS bytes",
+         [](FileList& l) { Add(l, {"a", "\x83\x5C\x83\x74\x83\x67.txt"}); return l.FindString(-1, CString(u8"ソ")); },
+         1, {"a", "\x83\x5C\x83\x74\x83\x67.txt"}, -1},
         {"search sees pending adds",
          [](FileList& l) { Add(l, {"b"}); l.GetCount(); Add(l, {"a"}); return l.FindString(-1, CString("a")); },
          0, {"a", "b"}, -1},
@@ -156,6 +161,21 @@ TEST(FileList, BehavesLikeTheListBox)
         {"delete at -1",
          [](FileList& l) { Add(l, {"a"}); return l.DeleteString(-1); },
          -1, {"a"}, -1},
+        {"delete then insert at the same index replaces the entry and keeps its selection",
+         [](FileList& l) { Add(l, {"a", "b", "c"}); l.SetCurSel(1); l.DeleteString(1); return l.InsertString(1, CString("Z")); },
+         1, {"a", "Z", "c"}, 1},
+        {"replacing the last entry by an append",
+         [](FileList& l) { Add(l, {"a", "b"}); l.DeleteString(1); return l.InsertString(-1, CString("0")); },
+         1, {"a", "0"}, -1},
+        {"delete then insert elsewhere",
+         [](FileList& l) { Add(l, {"a", "b", "c"}); l.SetCurSel(2); l.DeleteString(0); return l.InsertString(2, CString("z")); },
+         2, {"b", "c", "z"}, 1},
+        {"delete, a sorted add, then an insert at the deleted index",
+         [](FileList& l) { Add(l, {"b", "d"}); l.DeleteString(0); Add(l, {"a"}); return l.InsertString(0, CString("c")); },
+         0, {"c", "a", "d"}, -1},
+        {"delete then count",
+         [](FileList& l) { Add(l, {"a", "b"}); l.DeleteString(0); return l.GetCount(); },
+         1, {"b"}, -1},
         {"delete commits pending adds first",
          [](FileList& l) { Add(l, {"b", "a"}); return l.DeleteString(0); },
          1, {"b"}, -1},
@@ -226,7 +246,7 @@ TEST(FileList, BatchOfAddsEqualsOneSortedInsertionPerAdd)
     for (const std::string& name : names) {
         CString text(name.c_str());
         auto at = std::upper_bound(expected.begin(), expected.end(), text,
-                                   [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
+                                   [](const CString& a, const CString& b) { return SortKey(a.Bytes()) < SortKey(b.Bytes()); });
         expected.insert(at, text);
     }
     std::vector<std::string> expectedBytes;
@@ -259,16 +279,20 @@ public:
 
     void BeginReset() override { Record("BeginReset"); }
     void EndReset() override { Record("EndReset"); }
-    void BeginInsert(int index) override { Record("BeginInsert " + std::to_string(index)); }
+    void BeginInsert(int first, int last) override
+    {
+        Record("BeginInsert " + std::to_string(first) + "-" + std::to_string(last));
+    }
     void EndInsert() override { Record("EndInsert"); }
     void BeginRemove(int index) override { Record("BeginRemove " + std::to_string(index)); }
     void EndRemove() override { Record("EndRemove"); }
+    void Replaced(int index) override { Record("Replaced " + std::to_string(index)); }
     void SelectionChanged(int index) override { Record("SelectionChanged " + std::to_string(index)); }
 
 private:
     void Record(const std::string& event)
     {
-        log.push_back(event + " /" + std::to_string(m_list.CommittedEntries().size()));
+        log.push_back(event + " /" + std::to_string(m_list.CommittedCount()));
     }
 
     const FileList& m_list;
@@ -300,11 +324,35 @@ TEST(FileList, TellsTheObserverAboutCommittedChangesOnly)
     list.DeleteString(0);
     list.DeleteString(9);
     EXPECT_EQ(observer.log,
-              (std::vector<std::string>{"BeginInsert 3 /3", "EndInsert /4", "BeginRemove 0 /4", "EndRemove /3"}));
+              (std::vector<std::string>{"BeginInsert 3-3 /3", "EndInsert /4", "BeginRemove 0 /4", "EndRemove /3"}));
+
+    // A delete is reported once the next step shows it was no replacement.
+    observer.log.clear();
+    list.DeleteString(1);
+    EXPECT_TRUE(observer.log.empty());
+    list.InsertString(1, CString("new"));
+    list.DeleteString(2);
+    list.InsertString(-1, CString("last"));
+    list.DeleteString(0);
+    list.Commit();
+    list.DeleteString(0);
+    list.InsertString(1, CString("elsewhere"));
+    EXPECT_EQ(observer.log, (std::vector<std::string>{"Replaced 1 /3", "Replaced 2 /3", "BeginRemove 0 /3", "EndRemove /2",
+                                                      "BeginRemove 0 /2", "EndRemove /1"}));
+
+    // Appends in a row, as TimeSort makes them, are one insertion.
+    observer.log.clear();
+    list.InsertString(-1, CString("x"));
+    list.InsertString(3, CString("y"));
+    EXPECT_TRUE(observer.log.empty());
+    EXPECT_EQ(list.GetCount(), 4);
+    list.InsertString(0, CString("first"));
+    EXPECT_EQ(observer.log, (std::vector<std::string>{"BeginInsert 1-3 /1", "EndInsert /4", "BeginInsert 0-0 /4",
+                                                      "EndInsert /5"}));
 
     observer.log.clear();
     list.ResetContent();
-    EXPECT_EQ(observer.log, (std::vector<std::string>{"BeginReset /3", "EndReset /0"}));
+    EXPECT_EQ(observer.log, (std::vector<std::string>{"BeginReset /5", "EndReset /0"}));
 }
 
 }  // namespace

@@ -78,25 +78,39 @@ TEST(TextForms, SortOrder)
     }
 }
 
-TEST(TextForms, KeysAndComparisonsAgree)
+int Sign(int value)
 {
-    const std::vector<std::string> names = {
-        "a", "A", "ab", Utf8(u8"ソ"), "\x83\x5C", Utf8(u8"〜"), Utf8(u8"🍣"), "\xFF", "\x83", "",
+    return (value > 0) - (value < 0);
+}
+
+TEST(TextForms, KeysFoldAsciiLettersOnly)
+{
+    struct Row {
+        const char* label;
+        std::string a;
+        std::string b;
+        int sign;
     };
-    for (const std::string& a : names) {
-        for (const std::string& b : names) {
-            SCOPED_TRACE(a + " / " + b);
-            const CString x = CString::FromBytes(a);
-            const CString y = CString::FromBytes(b);
-            const int order = x.CompareNoCase(y);
-            EXPECT_EQ(order < 0, SortKey(a) < SortKey(b));
-            EXPECT_EQ(order == 0, SortKey(a) == SortKey(b));
-            EXPECT_EQ(x.BeginsWithNoCase(y), SortKey(a).starts_with(SortKey(b)));
-        }
+    const Row rows[] = {
+        {"case differs", "Photo.JPG", "photo.jpg", 0},
+        {"letters across case", "a", "B", -1},
+        {"letters across case, reversed", "B", "a", 1},
+        {"shorter prefix first", "ab", "ABC", -1},
+        {"both empty", "", "", 0},
+        {"folds to lower case: _ before A", "_", "A", -1},
+        {"folds to lower case: z after _", "Z", "_", 1},
+        {"trail byte 0x41 not folded (ア vs ヂ)", "\x83\x41", "\x83\x61", -1},
+        {"letter after a double-byte character folds", Utf8(u8"アA"), Utf8(u8"アa"), 0},
+        {"Shift_JIS and UTF-8 ソ are equal", "\x83\x5C", Utf8(u8"ソ"), 0},
+        {"bytes compare unsigned", Utf8(u8"亜"), "a", 1},
+        {"half-width katakana after ASCII", Utf8(u8"ｱ"), "z", 1},
+        {"full-width letters do not fold", Utf8(u8"Ａ"), Utf8(u8"ａ"), -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(Sign(SortKey(row.a).compare(SortKey(row.b))), row.sign);
+        EXPECT_EQ(Sign(SortKey(row.b).compare(SortKey(row.a))), -row.sign);
     }
-    EXPECT_TRUE(CString(u8"ソフト.txt").BeginsWithNoCase(CString::FromBytes("\x83\x5C")));
-    EXPECT_TRUE(CString("ABC.TXT").BeginsWithNoCase(CString("abc")));
-    EXPECT_FALSE(CString("abc").BeginsWithNoCase(CString("abc.txt")));
 }
 
 TEST(TextForms, Cp932FormLength)

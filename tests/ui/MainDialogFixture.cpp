@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMenu>
@@ -91,6 +92,8 @@ int MainDialogTest::ViewSelection()
     auto* view = qobject_cast<QListView*>(Control(IDC_FILE_LIST));
     if (!view)
         return -2;
+    // The view follows the list's selection once the current event is done.
+    QCoreApplication::processEvents();
     const QModelIndexList rows = view->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }

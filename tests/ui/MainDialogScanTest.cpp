@@ -6,6 +6,7 @@
 #include "Cp932.h"
 #include "MainDialogFixture.h"
 #include "Messages.h"
+#include "TextForms.h"
 #include "UiTest.h"
 #include "resource.h"
 
@@ -228,7 +229,7 @@ TEST_F(MainDialogScanTest, HundredThousandEntriesSortedStablyAndFast)
     std::vector<std::string> expected = ReadDirectory(Path("many"));
     ASSERT_EQ(static_cast<int>(expected.size()), kCount);
     std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-        return CString::FromBytes(a).CompareNoCase(CString::FromBytes(b)) < 0;
+        return SortKey(a) < SortKey(b);
     });
 
     Run([&] {

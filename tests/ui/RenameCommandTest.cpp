@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -57,6 +59,8 @@ Names Entries(CMainDialog& dlg)
 // The list's selection, which the view must show as well.
 int Selection(CMainDialog& dlg)
 {
+    // The view follows the list's selection once the current event is done.
+    QCoreApplication::processEvents();
     const QModelIndexList rows = ListView(dlg)->selectionModel()->selectedRows();
     const int shown = rows.isEmpty() ? -1 : rows.first().row();
     const int selected = dlg.m_fileList.GetCurSel();
@@ -405,6 +409,35 @@ TEST_F(RenameCommandTest, TheMoveIsTriedInTheDirectoryTheFieldShowsNow)
     EXPECT_NE(seen.owner, &dlg) << "the rename dialog owns its message";
     EXPECT_EQ(Utf8(dlg.m_directory), dir.Path() + "/elsewhere");
     EXPECT_EQ(dir.Snapshot(), before);
+}
+
+// The scan lists a regular file from the directory's own record, without
+// looking at the file: one removed since is refused when it is renamed.
+TEST_F(RenameCommandTest, AFileGoneSinceTheScanIsRefusedWithNothingTouched)
+{
+    TempDirectory dir;
+    WriteFiles(dir, {"a.txt", "b.txt"});
+    CMainDialog dlg;
+    SeenMessage seen;
+    Files after;
+    RunMainWindow(dlg, [&] {
+        ListDirectory(dlg, dir);
+        ASSERT_EQ(std::remove(dir.Path("a.txt").c_str()), 0);
+        after = dir.Snapshot();
+        scripted_modal::Expect([&](const ScriptedRun& run) {
+            TypeText(WindowOf(run), QStringLiteral("x"));
+            ExpectMessageBox(seen);
+            PressKey(WindowOf(run), Qt::Key_Return);
+            EXPECT_TRUE(run.window->isVisible()) << "the rename dialog closed on a failed move";
+            PressKey(WindowOf(run), Qt::Key_Escape);
+        });
+        PressKey(dlg, Qt::Key_Return);
+        EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
+    });
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(Utf8(seen.text), Utf8(kMsgCannotRename));
+    EXPECT_EQ(dir.Snapshot(), after);
+    EXPECT_EQ(after, (Files{{"b.txt", "content of b.txt"}}));
 }
 
 TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)

@@ -17,7 +17,6 @@ public:
     void GetText(int index, CString& text) const;
     int GetCurSel() const;
     int SetCurSel(int index);
-    int FindString(int start, const CString& text) const;
 
 private:
     // The model behind the control; nullptr before the first data exchange.

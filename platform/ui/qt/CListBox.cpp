@@ -41,7 +41,7 @@ int CListBox::GetCount() const
 
 void CListBox::GetText(int index, CString& text) const
 {
-    FileList* list = Model();
+    const FileList* list = Model();
     text = list ? list->GetText(index) : CString();
 }
 
@@ -55,10 +55,4 @@ int CListBox::SetCurSel(int index)
 {
     FileList* list = Model();
     return list ? list->SetCurSel(index) : LB_ERR;
-}
-
-int CListBox::FindString(int start, const CString& text) const
-{
-    FileList* list = Model();
-    return list ? list->FindString(start, text) : LB_ERR;
 }

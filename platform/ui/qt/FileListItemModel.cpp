@@ -30,17 +30,16 @@ int FileListItemModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return static_cast<int>(m_list.CommittedEntries().size());
+    return m_list.CommittedCount();
 }
 
 QVariant FileListItemModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    const auto& entries = m_list.CommittedEntries();
-    if (index.row() < 0 || index.row() >= static_cast<int>(entries.size()))
+    if (index.row() < 0 || index.row() >= m_list.CommittedCount())
         return {};
-    return OnOneLine(ToQString(entries[static_cast<size_t>(index.row())]));
+    return OnOneLine(ToQString(CString::FromBytes(m_list.CommittedText(index.row()))));
 }
 
 void FileListItemModel::BeginReset() { beginResetModel(); }
@@ -51,7 +50,7 @@ void FileListItemModel::EndReset()
     emit structureChanged();
 }
 
-void FileListItemModel::BeginInsert(int index) { beginInsertRows(QModelIndex(), index, index); }
+void FileListItemModel::BeginInsert(int first, int last) { beginInsertRows(QModelIndex(), first, last); }
 
 void FileListItemModel::EndInsert()
 {
@@ -65,6 +64,13 @@ void FileListItemModel::EndRemove()
 {
     endRemoveRows();
     emit structureChanged();
+}
+
+// A row's text only: the view redraws that row and lays out nothing.
+void FileListItemModel::Replaced(int index)
+{
+    const QModelIndex changed = this->index(index);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
 void FileListItemModel::SelectionChanged(int index) { emit modelSelectionChanged(index); }

@@ -16,10 +16,11 @@ public:
 
     void BeginReset() override;
     void EndReset() override;
-    void BeginInsert(int index) override;
+    void BeginInsert(int first, int last) override;
     void EndInsert() override;
     void BeginRemove(int index) override;
     void EndRemove() override;
+    void Replaced(int index) override;
     void SelectionChanged(int index) override;
 
 signals:

@@ -1,7 +1,39 @@
 #include "ListBoxView.h"
 
+#include "QtText.h"
+
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+
+namespace {
+
+// Events after which the person acts on what the view shows, so it must
+// show the model's selection by then.
+bool IsInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "aaa" typed quickly steps through the entries that begin with "a".
+bool OneLetterRepeated(const QString& typed)
+{
+    for (const QChar ch : typed) {
+        if (ch != typed.front())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 ListBoxView::ListBoxView(QWidget* parent) : QListView(parent), m_model(m_list)
 {
@@ -15,9 +47,23 @@ ListBoxView::ListBoxView(QWidget* parent) : QListView(parent), m_model(m_list)
     setWordWrap(false);
     setTabKeyNavigation(false);
 
-    connect(&m_model, &FileListItemModel::modelSelectionChanged, this, [this] { ShowModelSelection(); });
-    connect(&m_model, &FileListItemModel::structureChanged, this, [this] { ShowModelSelection(); });
+    connect(&m_model, &FileListItemModel::modelSelectionChanged, this, [this] { FollowModelSoon(); });
+    connect(&m_model, &FileListItemModel::structureChanged, this, [this] { FollowModelSoon(); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TakeViewSelection(); });
+}
+
+bool ListBoxView::event(QEvent* event)
+{
+    if (IsInput(event))
+        FollowModelNow();
+    return QListView::event(event);
+}
+
+bool ListBoxView::viewportEvent(QEvent* event)
+{
+    if (IsInput(event))
+        FollowModelNow();
+    return QListView::viewportEvent(event);
 }
 
 void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -27,24 +73,87 @@ void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event)
         emit listDoubleClicked();
 }
 
+// A command changes the list's selection more than once in one go (the focus
+// handler selects entry 0 as a dialog closes, the rename command then the
+// next entry): the view shows only where it ends, once the command is done,
+// so a screen reader hears of one selection and the list scrolls once. The
+// call is posted ahead of the repaint, which Qt posts at low priority.
+void ListBoxView::FollowModelSoon()
+{
+    if (m_followQueued)
+        return;
+    m_followQueued = true;
+    QMetaObject::invokeMethod(this, &ListBoxView::FollowModelNow, Qt::QueuedConnection);
+}
+
+void ListBoxView::FollowModelNow()
+{
+    if (!m_followQueued)
+        return;
+    m_followQueued = false;
+    ShowModelSelection();
+}
+
 void ListBoxView::ShowModelSelection()
 {
     m_showing = true;
     const int row = m_list.CommittedSelection();
-    if (row < 0 || row >= static_cast<int>(m_list.CommittedEntries().size())) {
-        selectionModel()->clearSelection();
+    if (row < 0 || row >= m_list.CommittedCount()) {
+        if (selectionModel()->hasSelection())
+            selectionModel()->clearSelection();
     } else {
         const QModelIndex index = m_model.index(row);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        scrollTo(index);
+        if (selectionModel()->currentIndex() != index || !selectionModel()->isSelected(index))
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        ShowRow(index);
     }
     m_showing = false;
 }
 
+// Scrolling asks the view for the place of every row once the rows have
+// changed: only when the row is not already in sight.
+void ListBoxView::ShowRow(const QModelIndex& index)
+{
+    if (viewport()->rect().contains(visualRect(index)))
+        return;
+    scrollTo(index);
+}
+
 void ListBoxView::TakeViewSelection()
 {
-    if (m_showing)
+    // While the view has yet to follow the model, a change it makes itself
+    // (rows removed under its old selection) is not the person's choice.
+    if (m_showing || m_followQueued)
         return;
     const QModelIndexList rows = selectionModel()->selectedRows();
     m_list.SetCurSelFromView(rows.isEmpty() ? -1 : rows.first().row());
+}
+
+void ListBoxView::keyboardSearch(const QString& search)
+{
+    if (search.isEmpty())
+        return;
+    const int found = SearchTyped(search);
+    if (found == FileList::LB_ERR)
+        return;
+    const QModelIndex index = m_model.index(found);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    ShowRow(index);
+}
+
+// Letters typed within the platform's key-input interval make one run. A new
+// run looks from the entry after the selected one; a run that goes on looks
+// from the selected entry itself, which may begin with the longer text too.
+int ListBoxView::SearchTyped(const QString& search)
+{
+    const bool continues =
+        m_sinceTyped.isValid() && m_sinceTyped.elapsed() <= QApplication::keyboardInputInterval();
+    m_sinceTyped.start();
+    m_typed = continues ? m_typed + search : search;
+    const int current = m_list.CommittedSelection();
+    if (!continues)
+        return m_list.FindString(current, FromQString(m_typed));
+    if (OneLetterRepeated(m_typed))
+        return m_list.FindString(current, FromQString(m_typed.left(1)));
+    return m_list.FindString(current - 1, FromQString(m_typed));
 }

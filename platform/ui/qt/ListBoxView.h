@@ -5,7 +5,9 @@
 #include "FileList.h"
 #include "FileListItemModel.h"
 
+#include <QElapsedTimer>
 #include <QListView>
+#include <QString>
 
 class ListBoxView : public QListView {
     Q_OBJECT
@@ -14,18 +16,31 @@ public:
 
     FileList& List() { return m_list; }
 
+    // Letters typed into the list: the next entry that begins with them, by
+    // the list's own keys.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     // Any double click in the control, on an entry or not.
     void listDoubleClicked();
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void FollowModelSoon();
+    void FollowModelNow();
     void ShowModelSelection();
+    void ShowRow(const QModelIndex& index);
     void TakeViewSelection();
+    int SearchTyped(const QString& search);
 
     FileList m_list;
     FileListItemModel m_model;
     bool m_showing = false;
+    bool m_followQueued = false;
+    QString m_typed;
+    QElapsedTimer m_sinceTyped;
 };

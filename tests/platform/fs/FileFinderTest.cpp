@@ -1,5 +1,6 @@
 #include "FileFinder.h"
 
+#include "AttributeFilter.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace {
@@ -31,9 +33,9 @@ std::string Utf8(const char8_t* text)
 // name (its bytes) -> attribute word, or nullopt when FindFirst fails.
 using Listing = std::multimap<std::string, std::uint32_t>;
 
-std::optional<Listing> List(const CString& pattern)
+std::optional<Listing> List(const CString& pattern, ListingDetail detail = ListingDetail::Full)
 {
-    FileFinder finder;
+    FileFinder finder(detail);
     WIN32_FIND_DATAA record;
     if (!finder.FindFirst(pattern, record))
         return std::nullopt;
@@ -42,6 +44,17 @@ std::optional<Listing> List(const CString& pattern)
         entries.emplace(record.cFileName.Bytes(), record.dwFileAttributes);
     } while (finder.FindNext(record));
     return entries;
+}
+
+// The names the scan keeps of a listing.
+std::set<std::string> Kept(const Listing& listing)
+{
+    std::set<std::string> names;
+    for (const auto& [name, attributes] : listing) {
+        if (!IsExcludedAttribute(attributes))
+            names.insert(name);
+    }
+    return names;
 }
 
 std::optional<WIN32_FIND_DATAA> Lookup(const CString& path)
@@ -149,6 +162,19 @@ TEST_F(FileFinderTest, ListingAndLookupReportTheAttributeWordOfEachKind)
         ASSERT_TRUE(found);
         EXPECT_EQ(found->dwFileAttributes, row.expected);
         EXPECT_EQ(found->cFileName.Bytes(), row.name);
+    }
+
+    // The scan's listing reads no metadata of a regular file: it keeps the
+    // same names, and every other kind keeps its word.
+    const auto quick = List(Every(), ListingDetail::KindOnly);
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(Kept(*quick), Kept(*listed));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("without stat: ") + row.label);
+        ASSERT_EQ(quick->count(row.name), 1u);
+        const bool regular = row.kind == Kind::File || row.kind == Kind::ReadOnlyFile;
+        const std::uint32_t expected = regular ? row.expected & ~FILE_ATTRIBUTE_READONLY : row.expected;
+        EXPECT_EQ(quick->find(row.name)->second, expected);
     }
 }
 

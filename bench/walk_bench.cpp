@@ -1,0 +1,227 @@
+// The walk through a folder at 1,000, 100,000 and 1,000,000 entries: the main
+// window on the offscreen platform, the folder listed through the scan
+// button, then renames one after another as a person makes them (Enter in the
+// main window, a name typed into the rename dialog, Enter). Each rename is
+// timed from the Enter in the rename dialog until the main window has drawn
+// the list with the renamed entry and the next one selected. At 1,000,000
+// entries also: a letter typed into the list that no name begins with, the
+// clear button, and closing the window, each until drawn (or destroyed).
+
+#include "BenchDirectory.h"
+#include "BenchPlatform.h"
+#include "CMainDialog.h"
+#include "CWinApp.h"
+#include "ControlLookup.h"
+#include "ProcessStats.h"
+#include "ScriptedModalLoop.h"
+#include "resource.h"
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+void PressKey(QWindow* window, Qt::Key key)
+{
+    QTest::keyClick(window, key);
+}
+
+void TypeText(QWindow* window, const QString& text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// Everything posted (the list following its model) and the window drawn.
+void Draw(QWidget* window)
+{
+    QApplication::processEvents();
+    window->repaint();
+}
+
+// Runs a main window and, inside its modal loop, lists directory through the
+// scan button as a person does, then hands over to body.
+void WithListedFolder(CMainDialog& dlg, const std::string& directory,
+                      const std::function<void(const ScriptedRun&)>& body)
+{
+    AfxGetApp()->m_pMainWnd = &dlg;
+    scripted_modal::Expect([&](const ScriptedRun& run) {
+        QWindow* window = run.window->windowHandle();
+        for (int i = 0; i < 5; ++i)
+            PressKey(window, Qt::Key_Tab);
+        TypeText(window, QString::fromStdString(directory));
+        PressKey(window, Qt::Key_Tab);
+        PressKey(window, Qt::Key_Space);
+        Draw(run.window);
+        body(run);
+    });
+    dlg.DoModal();
+    AfxGetApp()->m_pMainWnd = nullptr;
+}
+
+struct Figures {
+    double min = 0;
+    double median = 0;
+    double max = 0;
+};
+
+Figures Summary(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+void Print(const char* what, const std::vector<double>& values)
+{
+    const Figures f = Summary(values);
+    std::printf("  %-44s min %7.2f  median %7.2f  max %7.2f ms  (%zu)\n", what, f.min, f.median, f.max,
+                values.size());
+    std::fflush(stdout);
+}
+
+// steps renames from the first entry down; the time of each, in order.
+std::vector<double> Walk(CMainDialog& dlg, const ScriptedRun& run, int steps)
+{
+    std::vector<double> times;
+    QWindow* window = run.window->windowHandle();
+    dlg.m_fileList.SetCurSel(0);
+    Draw(run.window);
+    for (int step = 0; step < steps; ++step) {
+        Clock::time_point start;
+        bool renamed = false;
+        const QString typed = QString("r%1").arg(step, 7, 10, QChar('0'));
+        scripted_modal::Expect([&](const ScriptedRun& rename) {
+            TypeText(rename.window->windowHandle(), typed);
+            start = Clock::now();
+            PressKey(rename.window->windowHandle(), Qt::Key_Return);
+            renamed = !rename.window->isVisible();
+            if (!renamed)
+                PressKey(rename.window->windowHandle(), Qt::Key_Escape);
+        });
+        PressKey(window, Qt::Key_Return);
+        Draw(run.window);
+        if (!renamed) {
+            std::printf("  note: rename %d failed; the walk stops\n", step);
+            break;
+        }
+        times.push_back(MillisecondsSince(start));
+    }
+    return times;
+}
+
+double MedianOf(const std::vector<double>& values, std::size_t first, std::size_t count)
+{
+    if (values.size() < first + count)
+        return 0;
+    return Median(std::vector<double>(values.begin() + static_cast<std::ptrdiff_t>(first),
+                                      values.begin() + static_cast<std::ptrdiff_t>(first + count)));
+}
+
+void RunWalk(const BenchDirectory& folder, int steps)
+{
+    CMainDialog dlg;
+    WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
+        const std::vector<double> times = Walk(dlg, run, steps);
+        Print("rename step (Enter to drawn)", times);
+        if (times.size() >= 200) {
+            std::printf("  %-44s first 100: %.2f  last 100: %.2f ms\n", "along the walk, median of",
+                        MedianOf(times, 0, 100), MedianOf(times, times.size() - 100, 100));
+        }
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+// A letter no name begins with, typed again and again into the list.
+void RunLetterSearch(const BenchDirectory& folder, int presses)
+{
+    CMainDialog dlg;
+    WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
+        QWindow* window = run.window->windowHandle();
+        std::vector<double> times;
+        for (int i = 0; i < presses; ++i) {
+            const Clock::time_point start = Clock::now();
+            TypeText(window, "z");
+            Draw(run.window);
+            times.push_back(MillisecondsSince(start));
+        }
+        Print("letter that matches nothing (key to drawn)", times);
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
+void RunClearAndClose(const BenchDirectory& folder, int rounds)
+{
+    std::vector<double> clear;
+    std::vector<double> close;
+    for (int round = 0; round < rounds; ++round) {
+        CMainDialog dlg;
+        WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
+            QWidget* button = WidgetOf(*dlg.GetDlgItem(IDC_CLEAR_LIST));
+            const Clock::time_point start = Clock::now();
+            QTest::mouseClick(button, Qt::LeftButton);
+            Draw(run.window);
+            clear.push_back(MillisecondsSince(start));
+            dlg.EndDialog(IDCANCEL);
+        });
+    }
+    for (int round = 0; round < rounds; ++round) {
+        Clock::time_point start;
+        {
+            CMainDialog dlg;
+            WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
+                start = Clock::now();
+                PressKey(run.window->windowHandle(), Qt::Key_Escape);
+            });
+        }
+        close.push_back(MillisecondsSince(start));
+    }
+    Print("clear (click to drawn)", clear);
+    Print("closing (Escape to the window destroyed)", close);
+}
+
+void RunSize(std::size_t count, int steps, bool more)
+{
+    std::printf("%zu entries: making the folder...\n", count);
+    std::fflush(stdout);
+    const BenchDirectory folder(count);
+    if (!folder.Complete()) {
+        std::printf("  could not make %zu files under /tmp; skipped\n", count);
+        return;
+    }
+    RunWalk(folder, steps);
+    if (more) {
+        RunLetterSearch(folder, 50);
+        RunClearAndClose(folder, 5);
+    }
+    std::printf("  peak memory of the process so far: %.1f MiB\n", PeakResidentKiB() / 1024.0);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+// Arguments: the renames per size (1,000 by default, at least 200 for the
+// figures to mean anything), then the largest size to run (1000000).
+int main(int argc, char** argv)
+{
+    StartBenchPlatform();
+    const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const long largest = argc > 2 ? std::atol(argv[2]) : 1'000'000;
+    for (const std::size_t count : {std::size_t{1'000}, std::size_t{100'000}, std::size_t{1'000'000}}) {
+        if (static_cast<long>(count) > largest)
+            break;
+        RunSize(count, steps, count == 1'000'000 || static_cast<long>(count) == largest);
+    }
+    return 0;
+}
