@@ -6,6 +6,8 @@
 // the list with the renamed entry and the next one selected. At 1,000,000
 // entries also: a letter typed into the list that no name begins with, the
 // clear button, and closing the window, each until drawn (or destroyed).
+// Each is given as wall-clock time and as the processor time the process
+// used meanwhile, which other work on a shared machine does not inflate.
 
 #include "BenchDirectory.h"
 #include "BenchPlatform.h"
@@ -22,6 +24,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <ctime>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +34,37 @@
 #include <vector>
 
 namespace {
+
+double ProcessorMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Wall-clock and processor time since it was started.
+class Stopwatch {
+public:
+    void Start()
+    {
+        m_wall = Clock::now();
+        m_processor = ProcessorMs();
+    }
+    void Stop(std::vector<double>& wall, std::vector<double>& processor) const
+    {
+        wall.push_back(MillisecondsSince(m_wall));
+        processor.push_back(ProcessorMs() - m_processor);
+    }
+
+private:
+    Clock::time_point m_wall;
+    double m_processor = 0;
+};
+
+struct Times {
+    std::vector<double> wall;
+    std::vector<double> processor;
+};
 
 void PressKey(QWindow* window, Qt::Key key)
 {
@@ -83,28 +118,31 @@ Figures Summary(std::vector<double> values)
     return {values.front(), values[values.size() / 2], values.back()};
 }
 
-void Print(const char* what, const std::vector<double>& values)
+void Print(const char* what, const Times& times)
 {
-    const Figures f = Summary(values);
-    std::printf("  %-44s min %7.2f  median %7.2f  max %7.2f ms  (%zu)\n", what, f.min, f.median, f.max,
-                values.size());
+    const Figures wall = Summary(times.wall);
+    const Figures processor = Summary(times.processor);
+    std::printf("  %-44s min %7.2f  median %7.2f  max %7.2f ms  (%zu)\n", what, wall.min, wall.median, wall.max,
+                times.wall.size());
+    std::printf("  %-44s min %7.2f  median %7.2f  max %7.2f ms\n", "  processor time", processor.min,
+                processor.median, processor.max);
     std::fflush(stdout);
 }
 
 // steps renames from the first entry down; the time of each, in order.
-std::vector<double> Walk(CMainDialog& dlg, const ScriptedRun& run, int steps)
+Times Walk(CMainDialog& dlg, const ScriptedRun& run, int steps)
 {
-    std::vector<double> times;
+    Times times;
     QWindow* window = run.window->windowHandle();
     dlg.m_fileList.SetCurSel(0);
     Draw(run.window);
     for (int step = 0; step < steps; ++step) {
-        Clock::time_point start;
+        Stopwatch watch;
         bool renamed = false;
         const QString typed = QString("r%1").arg(step, 7, 10, QChar('0'));
         scripted_modal::Expect([&](const ScriptedRun& rename) {
             TypeText(rename.window->windowHandle(), typed);
-            start = Clock::now();
+            watch.Start();
             PressKey(rename.window->windowHandle(), Qt::Key_Return);
             renamed = !rename.window->isVisible();
             if (!renamed)
@@ -116,7 +154,7 @@ std::vector<double> Walk(CMainDialog& dlg, const ScriptedRun& run, int steps)
             std::printf("  note: rename %d failed; the walk stops\n", step);
             break;
         }
-        times.push_back(MillisecondsSince(start));
+        watch.Stop(times.wall, times.processor);
     }
     return times;
 }
@@ -133,11 +171,12 @@ void RunWalk(const BenchDirectory& folder, int steps)
 {
     CMainDialog dlg;
     WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
-        const std::vector<double> times = Walk(dlg, run, steps);
+        const Times times = Walk(dlg, run, steps);
         Print("rename step (Enter to drawn)", times);
-        if (times.size() >= 200) {
-            std::printf("  %-44s first 100: %.2f  last 100: %.2f ms\n", "along the walk, median of",
-                        MedianOf(times, 0, 100), MedianOf(times, times.size() - 100, 100));
+        const std::vector<double>& cpu = times.processor;
+        if (cpu.size() >= 200) {
+            std::printf("  %-44s first 100: %.2f  last 100: %.2f ms\n", "processor time along the walk, median of",
+                        MedianOf(cpu, 0, 100), MedianOf(cpu, cpu.size() - 100, 100));
         }
         dlg.EndDialog(IDCANCEL);
     });
@@ -149,12 +188,13 @@ void RunLetterSearch(const BenchDirectory& folder, int presses)
     CMainDialog dlg;
     WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
-        std::vector<double> times;
+        Times times;
         for (int i = 0; i < presses; ++i) {
-            const Clock::time_point start = Clock::now();
+            Stopwatch watch;
+            watch.Start();
             TypeText(window, "z");
             Draw(run.window);
-            times.push_back(MillisecondsSince(start));
+            watch.Stop(times.wall, times.processor);
         }
         Print("letter that matches nothing (key to drawn)", times);
         dlg.EndDialog(IDCANCEL);
@@ -163,29 +203,30 @@ void RunLetterSearch(const BenchDirectory& folder, int presses)
 
 void RunClearAndClose(const BenchDirectory& folder, int rounds)
 {
-    std::vector<double> clear;
-    std::vector<double> close;
+    Times clear;
+    Times close;
     for (int round = 0; round < rounds; ++round) {
         CMainDialog dlg;
         WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
             QWidget* button = WidgetOf(*dlg.GetDlgItem(IDC_CLEAR_LIST));
-            const Clock::time_point start = Clock::now();
+            Stopwatch watch;
+            watch.Start();
             QTest::mouseClick(button, Qt::LeftButton);
             Draw(run.window);
-            clear.push_back(MillisecondsSince(start));
+            watch.Stop(clear.wall, clear.processor);
             dlg.EndDialog(IDCANCEL);
         });
     }
     for (int round = 0; round < rounds; ++round) {
-        Clock::time_point start;
+        Stopwatch watch;
         {
             CMainDialog dlg;
             WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
-                start = Clock::now();
+                watch.Start();
                 PressKey(run.window->windowHandle(), Qt::Key_Escape);
             });
         }
-        close.push_back(MillisecondsSince(start));
+        watch.Stop(close.wall, close.processor);
     }
     Print("clear (click to drawn)", clear);
     Print("closing (Escape to the window destroyed)", close);
