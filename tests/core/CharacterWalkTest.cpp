@@ -59,12 +59,12 @@ TEST(CharacterWalk, ReadsEachRunOnItsOwn)
         std::vector<std::string> characters;
     };
     const Row rows[] = {
-        {"UTF-8", Utf8Bytes(u8"ソ\\a"), {Utf8Bytes(u8"ソ"), "\\", "a"}},
+        {"UTF-8", Utf8(u8"ソ\\a"), {Utf8(u8"ソ"), "\\", "a"}},
         {"Shift_JIS: 0x5C is a trail byte", "\x83\x5C\\a", {"\x83\x5C", "\\", "a"}},
-        {"a UTF-8 folder and a Shift_JIS name", Utf8Bytes(u8"写真") + "/\x83\x5C",
-         {Utf8Bytes(u8"写"), Utf8Bytes(u8"真"), "/", "\x83\x5C"}},
-        {"neither: undecodable bytes stand alone", "\x83\\" + Utf8Bytes(u8"あ") + "\xFF",
-         {"\x83", "\\", Utf8Bytes(u8"あ"), "\xFF"}},
+        {"a UTF-8 folder and a Shift_JIS name", Utf8(u8"写真") + "/\x83\x5C",
+         {Utf8(u8"写"), Utf8(u8"真"), "/", "\x83\x5C"}},
+        {"neither: undecodable bytes stand alone", "\x83\\" + Utf8(u8"あ") + "\xFF",
+         {"\x83", "\\", Utf8(u8"あ"), "\xFF"}},
         {"a lead byte at the end", "a\x83", {"a", "\x83"}},
         {"empty", "", {}},
     };

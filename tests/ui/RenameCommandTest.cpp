@@ -49,7 +49,7 @@ Names Entries(CMainDialog& dlg)
     for (int i = 0; i < dlg.m_fileList.GetCount(); ++i) {
         CString text;
         dlg.m_fileList.GetText(i, text);
-        names.push_back(Utf8(text));
+        names.push_back(text.Bytes());
     }
     return names;
 }
@@ -327,7 +327,7 @@ TEST_F(RenameCommandTest, TheDialogStartsFromTheMainWindowsControlsAsTheyAreNow)
     EXPECT_EQ(seen.oldName, "b.txt");
     EXPECT_EQ(seen.typed, "");
     EXPECT_EQ(seen.newName, "02 .htm");
-    EXPECT_EQ(Utf8(dlg.m_extension), "htm");
+    EXPECT_EQ(dlg.m_extension.Bytes(), "htm");
     EXPECT_EQ(dlg.m_autoNumber, TRUE);
 }
 
@@ -352,7 +352,7 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
         PressKey(dlg, Qt::Key_Return);
 
         EXPECT_EQ(dlg.m_extMode, EXT_KEEP);
-        EXPECT_EQ(Utf8(dlg.m_extension), "");
+        EXPECT_EQ(dlg.m_extension.Bytes(), "");
         EXPECT_EQ(dlg.m_autoNumber, FALSE);
         EXPECT_TRUE(IsChecked(ControlWidget(dlg, IDC_EXT_KEEP)));
         EXPECT_FALSE(IsChecked(ControlWidget(dlg, IDC_EXT_UNIFY)));
@@ -400,10 +400,10 @@ TEST_F(RenameCommandTest, TheMoveIsTriedInTheDirectoryTheFieldShowsNow)
         EXPECT_EQ(Selection(dlg), 0);
     });
     EXPECT_TRUE(seen.seen);
-    EXPECT_EQ(Utf8(seen.text), Utf8(kMsgCannotRename));
+    EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
     EXPECT_NE(seen.owner, nullptr);
     EXPECT_NE(seen.owner, &dlg) << "the rename dialog owns its message";
-    EXPECT_EQ(Utf8(dlg.m_directory), dir.Path() + "/elsewhere");
+    EXPECT_EQ(dlg.m_directory.Bytes(), dir.Path() + "/elsewhere");
     EXPECT_EQ(dir.Snapshot(), before);
 }
 
@@ -434,8 +434,8 @@ TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)
             row.start(dlg);
         });
         EXPECT_TRUE(seen.seen);
-        EXPECT_EQ(Utf8(seen.text), Utf8(kMsgSelectFile));
-        EXPECT_EQ(Utf8(seen.caption), "sorabun");
+        EXPECT_EQ(AsShown(seen.text), Utf8(kMsgSelectFile));
+        EXPECT_EQ(AsShown(seen.caption), "sorabun");
         EXPECT_EQ(seen.owner, &dlg);
         EXPECT_EQ(RenameDialogRuns(), 0);
     }
