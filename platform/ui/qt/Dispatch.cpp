@@ -42,6 +42,6 @@ void CommitLists(CDialog& dialog)
     DialogWindow* window = StateOf(dialog).window;
     if (!window)
         return;
-    for (ListBoxView* list : window->Client()->findChildren<ListBoxView*>(Qt::FindDirectChildrenOnly))
+    for (ListBoxView* list : window->Client()->findChildren<ListBoxView*>())
         list->List().Commit();
 }
