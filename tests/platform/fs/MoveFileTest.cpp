@@ -355,8 +355,14 @@ TEST_F(MoveFileTest, AMoveInAHeldFolderFollowsTheFolderNotItsPath)
     EXPECT_EQ(dir.Read("listed/a.txt"), "newcomer");
     EXPECT_FALSE(dir.Exists("listed/b.txt"));
 
-    EXPECT_EQ(MoveFileIn(FolderHandle(), "b.txt", "c.txt").error, MoveError::Refused) << "no folder held";
-    EXPECT_EQ(dir.Read("moved/b.txt"), "listed");
+    dir.MakeDirectory("moved/sub");
+    dir.MakeDirectory("listed/sub");
+    EXPECT_EQ(MoveFileIn(folder, "b.txt", "sub/c.txt").error, MoveError::None) << "a typed \"/\" leads inside it";
+    EXPECT_EQ(dir.Read("moved/sub/c.txt"), "listed");
+    EXPECT_FALSE(dir.Exists("listed/sub/c.txt"));
+
+    EXPECT_EQ(MoveFileIn(FolderHandle(), "sub/c.txt", "d.txt").error, MoveError::Refused) << "no folder held";
+    EXPECT_EQ(dir.Read("moved/sub/c.txt"), "listed");
 }
 
 TEST(FolderHandleTest, TheSameFolderByAnyPathAndNoOtherOne)
