@@ -275,8 +275,13 @@ TEST_F(NamesShownTest, ANameBeginningWithAByteOrderMarkIsRenamed)
 // and back, and as a row of the list.
 TEST_F(NamesShownTest, EveryNaughtyStringSurvivesTheFieldsAndShowsInTheList)
 {
-    const std::vector<std::string> names = NaughtyNames();
+    std::vector<std::string> names = NaughtyNames();
     ASSERT_FALSE(names.empty()) << NAUGHTY_STRINGS_JSON;
+    // And the names that passed for others.
+    for (const char8_t* name : {u8"photo\u202Egpj.exe", u8"a\u200Bb.txt", u8"\u2067abc\u2069.txt", u8"a\tb.txt",
+                                u8"a\nb.txt", u8"a\uFFFDb.txt", u8"x\u2028evil.txt", u8"a\u0085b.txt",
+                                u8"\uFEFFabc.txt", u8"שלום 2.txt"})
+        names.push_back(Bytes(name));
     CRenameDialog dlg;
     Fill(dlg, "a.txt", EXT_KEEP);
     RunDialog(dlg, [&] {
