@@ -5,7 +5,6 @@
 #include "MainDialogFixture.h"
 
 #include "Messages.h"
-#include "QtText.h"
 #include "TextForms.h"
 #include "resource.h"
 
@@ -73,7 +72,7 @@ protected:
         ASSERT_EQ(utimensat(AT_FDCWD, Path(name).c_str(), stamps, 0), 0) << name;
     }
 
-    std::string FieldText() { return FromQString(TextOf(IDC_DIRECTORY)).Bytes(); }
+    std::string FieldText() { return TextOf(IDC_DIRECTORY).toStdString(); }
 };
 
 // Seconds as nanoseconds.
@@ -432,7 +431,7 @@ TEST_F(GatherTest, BrowserPreselectsTheFieldTextAndCancelChangesNothing)
             EXPECT_EQ(seen.caption.Bytes(), Utf8(u8"フォルダを選択してください"));
             EXPECT_EQ(seen.owner, &dlg);
             EXPECT_EQ(seen.initialPath.Bytes(), row.preselected);
-            EXPECT_EQ(FieldText(), FromQString(row.typed).Bytes());
+            EXPECT_EQ(FieldText(), row.typed.toStdString());
             EXPECT_EQ(Entries(), (std::vector<std::string>{"a"}));
         }
         EXPECT_EQ(NestedRuns(), 5) << "no message";
