@@ -141,7 +141,7 @@ void CRenameDialog::OnOK()
         MessageBox(kMsgCannotRename);
         return;
     }
-    const MoveResult moved = MoveFile(m_directory, m_oldName, m_newName);
+    const MoveResult moved = MoveFileIn(m_folder, m_oldName, m_newName);
     if (!moved.ok()) {
         // Stays open with every field as it was, for another try or Cancel.
         MessageBox(kMsgCannotRename);

@@ -86,7 +86,7 @@ protected:
     {
         dlg.m_oldName = CString::FromBytes(oldName);
         dlg.m_extMode = extMode;
-        dlg.m_directory = dir.Text();
+        dlg.m_folder = FolderHandle::Open(dir.Text());
     }
 
     TempDirectory dir;
@@ -120,7 +120,7 @@ TEST_F(NamesShownTest, ReenteredNamesNeverLoseBytes)
             here.Write(row.oldName, "content");
             CRenameDialog dlg;
             Fill(dlg, row.oldName, row.extMode);
-            dlg.m_directory = here.Text();
+            dlg.m_folder = FolderHandle::Open(here.Text());
             if (how == How::ShiftAtOpening)
                 HoldShift();
             SeenMessage seen;
@@ -171,7 +171,7 @@ TEST_F(NamesShownTest, AKeptLegacyExtensionEntersInUtf8)
         here.Write(row.oldName, "content");
         CRenameDialog dlg;
         Fill(dlg, row.oldName, EXT_KEEP);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         const int result = RunDialog(dlg, [&] {
             TypeText(dlg, QString::fromUtf8(reinterpret_cast<const char*>(row.typed)));
             EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), Bytes(row.newName));
@@ -257,7 +257,7 @@ TEST_F(NamesShownTest, ANameBeginningWithAByteOrderMarkIsRenamed)
         here.Write(oldName, "content");
         CRenameDialog dlg;
         Fill(dlg, oldName, EXT_KEEP);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         const int result = RunDialog(dlg, [&] {
             if (row.reenter)
                 Click(ControlWidget(dlg, IDC_REENTER_OLD_NAME));
