@@ -272,9 +272,12 @@ private:
     // What remains: between the last check and the rename, a process that
     // removes the claim and puts a file of its own under the name at once
     // would lose that file, and one that writes into the claim in that
-    // moment writes into a file that is about to be replaced. Both take a
-    // name that another process had created; a process that creates the
-    // name exclusively always finds the claim and keeps its file.
+    // moment writes into a file that is about to be replaced; the same holds
+    // between the check and the removal of the claim after a failed rename.
+    // Both take a name that another process had created; a process that
+    // creates the name exclusively always finds the claim and keeps its file.
+    // A program ended between the claim and the rename leaves the empty
+    // claim behind, never a lost file.
     MoveResult MoveOntoClaim(const std::string& from, const std::string& to) const
     {
         const int fd = openat(m_folder, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
