@@ -10,7 +10,7 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libxcb1-dev \
-                fonts-ipafont-gothic fonts-noto-color-emoji qt6-translations-l10n qt6-wayland
+                fonts-ipafont-gothic fonts-noto-color-emoji fonts-symbola qt6-translations-l10n qt6-wayland
 PACKAGE_PACKAGES := dpkg-dev file
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
