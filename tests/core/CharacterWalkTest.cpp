@@ -31,7 +31,12 @@ TEST(CharacterWalk, RulesOnEveryKindOfName)
         EXPECT_EQ(name.Bytes(), row.bytes + ".e");
 
         const CString folder = CString::FromBytes("d/" + row.bytes);
-        EXPECT_EQ(SearchBase(folder).Bytes(), folder.Bytes() + "\\");
+        // "\" unless it would become the trail byte of the last character
+        // ("写真\x83" would read as CP932), then "/"; either way the base ends
+        // in a separator character, so its own base is itself.
+        const std::string base = SearchBase(folder).Bytes();
+        EXPECT_TRUE(base == folder.Bytes() + "\\" || base == folder.Bytes() + "/") << base;
+        EXPECT_EQ(SearchBase(CString::FromBytes(base)).Bytes(), base);
     }
 }
 
@@ -93,6 +98,9 @@ TEST(CharacterWalk, BackslashAndSlashAreTheOnlySeparators)
         {"a Shift_JIS folder ending in ソ", "/x/\x83\x5C", "/x/\x83\x5C\\"},
         {"a backslash after a Shift_JIS ソ", "\x83\x5C\\", "\x83\x5C\\"},
         {"a backslash after an undecodable byte", "\x83\xFF\\", "\x83\xFF\\"},
+        {"EUC-JP ending in a byte CP932 leads with: a slash, not a trail byte", "/x/\xB8\xF5", "/x/\xB8\xF5/"},
+        {"cut inside a Shift_JIS character: a slash", "/x/a\x83", "/x/a\x83/"},
+        {"EUC-JP 東京 takes a backslash", "/x/\xC5\xEC\xB5\xFE", "/x/\xC5\xEC\xB5\xFE\\"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
