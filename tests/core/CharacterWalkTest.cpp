@@ -71,6 +71,10 @@ TEST(CharacterWalk, ReadsEachRunOnItsOwn)
         {"neither: undecodable bytes stand alone", "\x83\\" + Utf8Bytes(u8"あ") + "\xFF",
          {"\x83", "\\", Utf8Bytes(u8"あ"), "\xFF"}},
         {"a lead byte at the end", "a\x83", {"a", "\x83"}},
+        {"EUC-JP: two bytes a kanji", "\xC5\xEC\xB5\xFE.t", {"\xC5\xEC", "\xB5\xFE", ".", "t"}},
+        {"EUC-JP: half-width kana after 0x8E, JIS X 0212 after 0x8F", "\x8E\xB1\x8F\xB0\xA1\xC5\xEC",
+         {"\x8E\xB1", "\x8F\xB0\xA1", "\xC5\xEC"}},
+        {"a C1 byte is no EUC-JP character", "\xC5\xEC\x85", {"\xC5", "\xEC", "\x85"}},
         {"empty", "", {}},
     };
     for (const Row& row : rows) {
@@ -81,6 +85,44 @@ TEST(CharacterWalk, ReadsEachRunOnItsOwn)
         while (walk.Next(character))
             characters.emplace_back(character.bytes);
         EXPECT_EQ(characters, row.characters);
+    }
+}
+
+// EUC-JP comes after CP932: a name that decodes as CP932 keeps that reading,
+// even where its bytes would also be EUC-JP.
+TEST(CharacterWalk, ShiftJisNamesStayShiftJis)
+{
+    struct Row {
+        const char* label;
+        std::string text;
+        Encoding encoding;
+    };
+    const Row rows[] = {
+        {"ソフト", "\x83\x5C\x83\x74\x83\x67", Encoding::Cp932},
+        {"表", "\x95\x5C", Encoding::Cp932},
+        {"写真", "\x8E\xCA\x90\x5E", Encoding::Cp932},
+        {"half-width ､｢, also EUC-JP あ", "\xA4\xA2", Encoding::Cp932},
+        {"cut UTF-8 that decodes as CP932", "a\xE3\x81", Encoding::Cp932},
+        {"EUC-JP 東京, no CP932", "\xC5\xEC\xB5\xFE", Encoding::EucJp},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        CharacterWalk walk(row.text);
+        Character character;
+        while (walk.Next(character)) {
+            if (static_cast<unsigned char>(character.bytes[0]) >= 0x80)
+                EXPECT_EQ(character.encoding, row.encoding);
+        }
+    }
+    for (const LinuxName& name : LinuxNames()) {
+        SCOPED_TRACE(name.label);
+        const std::string label = name.label;
+        if (label.find("Shift_JIS") == std::string::npos)
+            continue;
+        CharacterWalk walk(name.bytes);
+        Character character;
+        while (walk.Next(character))
+            EXPECT_EQ(character.encoding, Encoding::Cp932);
     }
 }
 
