@@ -10,6 +10,7 @@
 // used meanwhile, which other work on a shared machine does not inflate.
 
 #include "BenchDirectory.h"
+#include "BenchMainWindow.h"
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
 #include "CWinApp.h"
@@ -85,17 +86,15 @@ void Draw(QWidget* window)
 }
 
 // Runs a main window and, inside its modal loop, lists directory through the
-// scan button as a person does, then hands over to body.
+// scan button as a person does, then hands over to body, which ends the
+// window (closing is timed up to the window's destruction).
 void WithListedFolder(CMainDialog& dlg, const std::string& directory,
                       const std::function<void(const ScriptedRun&)>& body)
 {
     AfxGetApp()->m_pMainWnd = &dlg;
     scripted_modal::Expect([&](const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
-        for (int i = 0; i < 5; ++i)
-            PressKey(window, Qt::Key_Tab);
-        TypeText(window, QString::fromStdString(directory));
-        PressKey(window, Qt::Key_Tab);
+        TypeDirectoryAndGoToScan(window, directory);
         PressKey(window, Qt::Key_Space);
         Draw(run.window);
         body(run);

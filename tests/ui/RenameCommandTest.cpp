@@ -15,10 +15,15 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,7 +56,7 @@ Names Entries(CMainDialog& dlg)
     for (int i = 0; i < dlg.m_fileList.GetCount(); ++i) {
         CString text;
         dlg.m_fileList.GetText(i, text);
-        names.push_back(Utf8(text));
+        names.push_back(text.Bytes());
     }
     return names;
 }
@@ -113,6 +118,17 @@ void ExpectCancelledRename(std::string* oldNameShown = nullptr)
             *oldNameShown = Shown(FindChildByControlId(run, IDC_OLD_NAME));
         PressKey(WindowOf(run), Qt::Key_Escape);
     });
+}
+
+// Every file of a folder with its content.
+Files SnapshotOf(const std::string& folder)
+{
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 int RenameDialogRuns()
@@ -178,6 +194,55 @@ TEST_F(RenameCommandTest, TheRenamedEntryStaysInPlaceAndTheNextOneIsSelected)
             EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
         });
         EXPECT_EQ(dir.Snapshot(), row.onDisk);
+    }
+}
+
+// An input method keeps its on/off state per native window: the walk's rename
+// dialogs run in one, each with controls of its own that start as the dialog
+// says, not as the last file left them.
+TEST_F(RenameCommandTest, TheWalksRenameDialogsShareOneNativeWindowWithFreshControls)
+{
+    TempDirectory dir;
+    WriteFiles(dir, {"a.txt", "b.txt", "c.txt"});
+    struct Seen {
+        QPointer<QWindow> native;
+        bool firstNative;
+        QPointer<QWidget> typedName;
+        bool lastControlsGone;
+        std::string oldName;
+        std::string typed;
+    };
+    std::vector<Seen> seen;
+    auto rename = [&seen](const std::string& typed) {
+        scripted_modal::Expect([&seen, typed](const ScriptedRun& run) {
+            QWidget* edit = FindChildByControlId(run, IDC_INPUT_NAME);
+            QWindow* native = run.window->windowHandle();
+            // Held by a guard, so that a new window at a freed address does not pass.
+            const bool firstNative = native && (seen.empty() || seen.front().native == native);
+            const bool lastGone = seen.empty() || seen.back().typedName.isNull();
+            seen.push_back({native, firstNative, edit, lastGone, Shown(FindChildByControlId(run, IDC_OLD_NAME)),
+                            Shown(edit)});
+            TypeText(WindowOf(run), ToQ(typed));
+            ConfirmAndExpectClosed(run);
+        });
+    };
+    CMainDialog dlg;
+    RunMainWindow(dlg, [&] {
+        ListDirectory(dlg, dir);
+        for (const char* typed : {"x", "y", "z"}) {
+            rename(typed);
+            PressKey(dlg, Qt::Key_Return);
+        }
+        EXPECT_EQ(Entries(dlg), (Names{"x.txt", "y.txt", "z.txt"}));
+    });
+    ASSERT_EQ(seen.size(), 3u);
+    const char* oldNames[] = {"a.txt", "b.txt", "c.txt"};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(oldNames[i]);
+        EXPECT_TRUE(seen[i].firstNative) << "the rename dialog came up in another native window";
+        EXPECT_EQ(seen[i].oldName, oldNames[i]);
+        EXPECT_EQ(seen[i].typed, "") << "the typed name of the last file is still there";
+        EXPECT_TRUE(seen[i].lastControlsGone) << "the controls of the last dialog are still there";
     }
 }
 
@@ -331,7 +396,7 @@ TEST_F(RenameCommandTest, TheDialogStartsFromTheMainWindowsControlsAsTheyAreNow)
     EXPECT_EQ(seen.oldName, "b.txt");
     EXPECT_EQ(seen.typed, "");
     EXPECT_EQ(seen.newName, "02 .htm");
-    EXPECT_EQ(Utf8(dlg.m_extension), "htm");
+    EXPECT_EQ(dlg.m_extension.Bytes(), "htm");
     EXPECT_EQ(dlg.m_autoNumber, TRUE);
 }
 
@@ -356,7 +421,7 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
         PressKey(dlg, Qt::Key_Return);
 
         EXPECT_EQ(dlg.m_extMode, EXT_KEEP);
-        EXPECT_EQ(Utf8(dlg.m_extension), "");
+        EXPECT_EQ(dlg.m_extension.Bytes(), "");
         EXPECT_EQ(dlg.m_autoNumber, FALSE);
         EXPECT_TRUE(IsChecked(ControlWidget(dlg, IDC_EXT_KEEP)));
         EXPECT_FALSE(IsChecked(ControlWidget(dlg, IDC_EXT_UNIFY)));
@@ -381,34 +446,58 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
     EXPECT_EQ(dir.Snapshot(), (Files{{"01 new.doc", "content of a.txt"}, {"b.txt", "content of b.txt"}}));
 }
 
-TEST_F(RenameCommandTest, TheMoveIsTriedInTheDirectoryTheFieldShowsNow)
+// The rename renames the file the list shows, in the folder it was listed
+// from: not the file of the same name in a folder typed into the field since
+// (Enter there runs the rename), nor one in a folder that has taken the
+// listed folder's path.
+TEST_F(RenameCommandTest, TheListedFileIsRenamedWhereverTheFieldOrItsFolderPathLeads)
 {
-    TempDirectory dir;
-    WriteFiles(dir, {"a.txt", "b.txt"});
-    const Files before = dir.Snapshot();
-    CMainDialog dlg;
-    SeenMessage seen;
-    RunMainWindow(dlg, [&] {
-        ListDirectory(dlg, dir);
-        Click(ControlWidget(dlg, IDC_DIRECTORY));
-        PressKey(dlg, Qt::Key_End);
-        TypeText(dlg, QStringLiteral("/elsewhere"));
-        scripted_modal::Expect([&](const ScriptedRun& run) {
-            TypeText(WindowOf(run), QStringLiteral("x"));
-            ExpectMessageBox(seen);
-            PressKey(WindowOf(run), Qt::Key_Return);
-            PressKey(WindowOf(run), Qt::Key_Escape);
+    enum class Change { TypeAnotherFolder, MoveTheFolderAway };
+    struct Row {
+        const char* label;
+        Change change;
+    };
+    const Row rows[] = {
+        {"another folder typed into the field", Change::TypeAnotherFolder},
+        {"the listed folder moved, another made at its path", Change::MoveTheFolderAway},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        scripted_modal::ClearLog();
+        TempDirectory root;
+        const std::string listed = root.MakeDirectory("d");
+        const std::string other = root.MakeDirectory("B");
+        root.Write("d/a.txt", "listed a");
+        root.Write("d/b.txt", "listed b");
+        root.Write("B/a.txt", "other a");
+        std::string listedNow = listed;
+        std::string otherNow = other;
+        CMainDialog dlg;
+        RunMainWindow(dlg, [&] {
+            TabTo(dlg, IDC_DIRECTORY);
+            TypeText(dlg, ToQ(listed));
+            TabTo(dlg, IDC_ADD_ALL_FILES);
+            PressKey(dlg, Qt::Key_Space);
+            if (row.change == Change::TypeAnotherFolder) {
+                TabTo(dlg, IDC_DIRECTORY);
+                PressKey(dlg, Qt::Key_A, Qt::ControlModifier);
+                TypeText(dlg, ToQ(other));
+            } else {
+                listedNow = root.Path("moved");
+                ASSERT_EQ(rename(listed.c_str(), listedNow.c_str()), 0);
+                ASSERT_EQ(rename(other.c_str(), listed.c_str()), 0);
+                otherNow = listed;
+                TabTo(dlg, IDC_DIRECTORY);
+            }
+            ExpectRename("x");
+            PressKey(dlg, Qt::Key_Return);  // in the directory field: the default button
+            EXPECT_EQ(Entries(dlg), (Names{"x.txt", "b.txt"}));
+            EXPECT_EQ(Selection(dlg), 1);
         });
-        PressKey(dlg, Qt::Key_Return);  // in the directory field: the default button
-        EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
-        EXPECT_EQ(Selection(dlg), 0);
-    });
-    EXPECT_TRUE(seen.seen);
-    EXPECT_EQ(Utf8(seen.text), Utf8(kMsgCannotRename));
-    EXPECT_NE(seen.owner, nullptr);
-    EXPECT_NE(seen.owner, &dlg) << "the rename dialog owns its message";
-    EXPECT_EQ(Utf8(dlg.m_directory), dir.Path() + "/elsewhere");
-    EXPECT_EQ(dir.Snapshot(), before);
+        EXPECT_EQ(RenameDialogRuns(), 1);
+        EXPECT_EQ(SnapshotOf(listedNow), (Files{{"x.txt", "listed a"}, {"b.txt", "listed b"}}));
+        EXPECT_EQ(SnapshotOf(otherNow), (Files{{"a.txt", "other a"}}));
+    }
 }
 
 // The scan lists a regular file from the directory's own record, without
@@ -467,8 +556,8 @@ TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)
             row.start(dlg);
         });
         EXPECT_TRUE(seen.seen);
-        EXPECT_EQ(Utf8(seen.text), Utf8(kMsgSelectFile));
-        EXPECT_EQ(Utf8(seen.caption), "sorabun");
+        EXPECT_EQ(AsShown(seen.text), Utf8(kMsgSelectFile));
+        EXPECT_EQ(AsShown(seen.caption), "sorabun");
         EXPECT_EQ(seen.owner, &dlg);
         EXPECT_EQ(RenameDialogRuns(), 0);
     }

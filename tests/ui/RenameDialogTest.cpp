@@ -93,7 +93,7 @@ protected:
         dlg.m_extension = extension;
         dlg.m_extMode = extMode;
         dlg.m_autoNumber = numbering;
-        dlg.m_directory = dir.Text();
+        dlg.m_folder = FolderHandle::Open(dir.Text());
         dlg.m_sequence = sequence;
     }
 
@@ -136,7 +136,7 @@ TEST_F(RenameDialogTest, OpensWithTheCallersValuesAndTheFocusInTheTypedName)
             EXPECT_EQ(FocusedControl(dlg), IDC_INPUT_NAME);
         });
         ASSERT_FALSE(scripted_modal::Log().empty());
-        EXPECT_EQ(Utf8(scripted_modal::Log().front().caption), Utf8(u8"リネームするぞっ！"));
+        EXPECT_EQ(AsShown(scripted_modal::Log().front().caption), Utf8(u8"リネームするぞっ！"));
     }
 }
 
@@ -327,13 +327,13 @@ TEST_F(RenameDialogTest, ConfirmingMovesTheFileInItsDirectory)
         here.Write("other.txt", "other");
         CRenameDialog dlg;
         Fill(dlg, row.oldName, row.extMode, u8"", row.numbering, row.sequence);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         const int result = RunDialog(dlg, [&] {
             TypeText(dlg, ToQ(row.typed));
             PressKey(dlg, Qt::Key_Return);
         });
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(Utf8(dlg.m_newName), Utf8(row.newName));
+        EXPECT_EQ(dlg.m_newName.Bytes(), Utf8(row.newName));
         const std::map<std::string, std::string> expected{{Utf8(row.newName), "content"}, {"other.txt", "other"}};
         EXPECT_EQ(here.Snapshot(), expected);
         EXPECT_FALSE(AnyMessageBoxShown());
@@ -366,7 +366,7 @@ TEST_F(RenameDialogTest, AShiftJisNameKeepsItsBytesUntilRetyped)
         CRenameDialog dlg;
         Fill(dlg, u8"", row.extMode);
         dlg.m_oldName = CString::FromBytes(legacy);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         if (row.how == How::ShiftAtOpening)
             HoldShift();
         const int result = RunDialog(dlg, [&] {
@@ -434,7 +434,7 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
     const Row rows[] = {
         {"the new name is taken", "", u8"a.txt", QStringLiteral("b")},
         {"the old file is gone", "", u8"gone.txt", QStringLiteral("x")},
-        {"the directory is another one", "/nowhere", u8"a.txt", QStringLiteral("x")},
+        {"no folder held: its directory is missing", "/nowhere", u8"a.txt", QStringLiteral("x")},
         {"a slash into a missing directory", "", u8"a.txt", QStringLiteral("sub/x")},
         {"a backslash into a missing directory", "", u8"a.txt", QStringLiteral("sub\\x")},
         {"longer than a file name may be", "", u8"a.txt", QString(300, QLatin1Char('x'))},
@@ -444,7 +444,7 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
         const auto before = dir.Snapshot();
         CRenameDialog dlg;
         Fill(dlg, row.oldName, EXT_KEEP, u8"doc");
-        dlg.m_directory = dir.Text() + CString(row.directorySuffix.c_str());
+        dlg.m_folder = FolderHandle::Open(dir.Text() + CString(row.directorySuffix.c_str()));
         SeenMessage seen;
         const int result = RunDialog(dlg, [&] {
             TypeText(dlg, row.typed);
@@ -457,8 +457,8 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
             EXPECT_EQ(dir.Snapshot(), before);
         });
         EXPECT_EQ(result, IDCANCEL);
-        EXPECT_EQ(Utf8(seen.text), Utf8(kMsgCannotRename));
-        EXPECT_EQ(Utf8(seen.caption), "sorabun");
+        EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
+        EXPECT_EQ(AsShown(seen.caption), "sorabun");
         EXPECT_EQ(seen.owner, &dlg);
         EXPECT_EQ(dir.Snapshot(), before);
     }
@@ -548,7 +548,7 @@ TEST_F(RenameDialogTest, AccessKeysActWithoutTypingTheirLetter)
         here.Write("b.txt", "beta");
         CRenameDialog dlg;
         Fill(dlg, u8"a.txt", EXT_KEEP);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         std::map<int, std::unique_ptr<QSignalSpy>> spies;
         std::string typedAfter;
         int focusAfter = 0;
@@ -726,7 +726,7 @@ TEST_F(RenameDialogTest, ConfirmingMovesToTheNameComposedAtThatMoment)
         here.Write("a.txt", "alpha");
         CRenameDialog dlg;
         Fill(dlg, u8"a.txt", row.extMode, row.extension, row.numbering, 3);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         const int result = RunDialog(dlg, [&] {
             TypeText(dlg, QStringLiteral("abc"));
             EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), row.shown);
@@ -735,7 +735,7 @@ TEST_F(RenameDialogTest, ConfirmingMovesToTheNameComposedAtThatMoment)
             PressKey(dlg, Qt::Key_Return);
         });
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(Utf8(dlg.m_newName), row.movedTo);
+        EXPECT_EQ(dlg.m_newName.Bytes(), row.movedTo);
         EXPECT_EQ(here.Snapshot(), (std::map<std::string, std::string>{{row.movedTo, "alpha"}}));
     }
 }

@@ -6,7 +6,6 @@
 #include "Dispatch.h"
 #include "FrameworkAccess.h"
 #include "IconImages.h"
-#include "KeyboardMove.h"
 #include "ModalChildren.h"
 #include "ModalLoop.h"
 #include "QtText.h"
@@ -14,9 +13,13 @@
 #include "WindowPlacement.h"
 #include "resource.h"
 
-#include <QWindow>
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_state(std::make_unique<DialogState>(*this, templateId, parent)) {}
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_state(std::make_unique<DialogState>(*this, templateId, parent, [this](int control, bool gained) {
+          DispatchFocusChange(*this, control, gained);
+      }))
+{
+}
 
 CDialog::~CDialog() = default;
 
@@ -87,18 +90,8 @@ LRESULT CDialog::Default()
     if (m_state->current.empty())
         return 0;
     const DialogState::Message message = m_state->current.back();
-    if (message.kind != MessageKind::SysCommand)
-        return 0;
-    const UINT command = static_cast<UINT>(message.wParam) & 0xFFF0;
-    if (command == SC_CLOSE) {
-        DispatchCommand(*this, IDCANCEL, BN_CLICKED);
-        return 0;
-    }
-    if (command != SC_MOVE || !m_state->window)
-        return 0;
-    QWindow* handle = m_state->window->windowHandle();
-    if (!handle || !handle->startSystemMove())
-        KeyboardMove::Start(m_state->window);
+    if (message.kind == MessageKind::SysCommand)
+        DefaultSysCommand(*this, static_cast<UINT>(message.wParam));
     return 0;
 }
 
@@ -112,10 +105,18 @@ int CDialog::DoModal()
     CDialog* owner = OwnerOf(*this);
     QWidget* ownerWidget = owner ? owner->m_state->window : nullptr;
 
-    auto window = std::make_unique<DialogWindow>(*this, *tmpl, ownerWidget);
-    m_state->window = window.get();
+    // A window of the owner's that an earlier dialog of this template ran
+    // in is used again (the owner deletes it); a window without an owner
+    // ends with its run.
+    DialogWindow* window = ownerWidget ? DialogWindow::IdleChild(*ownerWidget, tmpl->id) : nullptr;
+    if (window)
+        window->Attach(*this, *tmpl);
+    else
+        window = new DialogWindow(*this, *tmpl, ownerWidget);
+    std::unique_ptr<DialogWindow> unowned(ownerWidget ? nullptr : window);
+    m_state->window = window;
     m_state->focus.Reset();
-    FrameworkAccess::Attach(*this, this, 0, window.get());
+    FrameworkAccess::Attach(*this, this, 0, window);
     for (const ControlTemplate& control : tmpl->controls) {
         if (control.id == IDC_STATIC)
             continue;
@@ -146,7 +147,8 @@ int CDialog::DoModal()
     m_state->items.clear();
     FrameworkAccess::Detach(*this);
     m_state->window = nullptr;
-    window.reset();
+    window->Detach();
+    unowned.reset();
     EndModalChild(owner);
     return result;
 }

@@ -157,3 +157,16 @@ int ListBoxView::SearchTyped(const QString& search)
         return m_list.FindString(current, FromQString(m_typed.left(1)));
     return m_list.FindString(current - 1, FromQString(m_typed));
 }
+
+void ListBoxView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // Past QListView's own, which tells assistive technology at every step.
+    QAbstractItemView::selectionChanged(selected, deselected);
+    m_announcer.Changed();
+}
+
+void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    m_announcer.Changed();
+}

@@ -4,6 +4,7 @@
 
 #include "FileList.h"
 #include "FileListItemModel.h"
+#include "SelectionAnnouncer.h"
 
 #include <QElapsedTimer>
 #include <QListView>
@@ -28,6 +29,9 @@ protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Assistive technology hears of these through the announcer, once.
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void FollowModelSoon();
@@ -43,4 +47,5 @@ private:
     bool m_followQueued = false;
     QString m_typed;
     QElapsedTimer m_sinceTyped;
+    SelectionAnnouncer m_announcer{*this};
 };

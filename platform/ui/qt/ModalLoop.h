@@ -27,6 +27,7 @@ public:
     virtual std::vector<std::string> PickedPaths(QDialog& window, const RealPicker& real) = 0;
 };
 
-// The loop set up with the platform; the real one until then.
+// The loop set up with the platform (SetUpPlatform puts the real one in
+// place); no window runs before the platform is set up.
 ModalLoop& TheModalLoop();
 void SetModalLoop(std::unique_ptr<ModalLoop> loop);
