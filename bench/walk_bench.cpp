@@ -16,7 +16,7 @@
 #include "CWinApp.h"
 #include "ControlLookup.h"
 #include "ProcessStats.h"
-#include "ScriptedModalLoop.h"
+#include "ScriptedModal.h"
 #include "resource.h"
 
 #include <QApplication>

@@ -524,7 +524,7 @@ TEST_F(RenameCommandTest, AFileGoneSinceTheScanIsRefusedWithNothingTouched)
         EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
     });
     EXPECT_TRUE(seen.seen);
-    EXPECT_EQ(Utf8(seen.text), Utf8(kMsgCannotRename));
+    EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
     EXPECT_EQ(dir.Snapshot(), after);
     EXPECT_EQ(after, (Files{{"b.txt", "content of b.txt"}}));
 }
