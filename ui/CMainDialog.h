@@ -4,6 +4,8 @@
 #include "CDialog.h"
 #include "CListBox.h"
 #include "CString.h"
+#include "RenameHistory.h"
+#include "ShotTimeJob.h"
 #include "Win32Types.h"
 
 class CMainDialog : public CDialog {
@@ -19,6 +21,10 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
+    // The renames of this run, for Ctrl+Z and Ctrl+Y.
+    RenameHistory m_history;
+    // How the shooting-time order reads a file's time; the headers by default.
+    ShotTimeJob::Reader m_readShotTime;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -42,4 +48,10 @@ protected:
     void OnFileListDblClk();
     void OnAbout();
     void OnIgnoreFocusChange();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnShotTimeSort();
+    void UpdateEditMenu();
+    // The entry that shows name for step, or -1 when the list holds none.
+    int FindStepEntry(const RenameStep& step, const CString& name) const;
 };

@@ -13,6 +13,7 @@ void DispatchCommand(CDialog& dialog, int id, int code);
 // A window-menu command: the dialog's handler, or its default processing.
 void DispatchSysCommand(CDialog& dialog, UINT command);
 void DispatchPaint(CDialog& dialog);
+void DispatchTimer(CDialog& dialog, UINT_PTR id);
 // Places the sorted adds the dialog's list boxes have gathered, so that what
 // a handler did shows once it returns.
 void CommitLists(CDialog& dialog);
