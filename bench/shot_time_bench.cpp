@@ -12,7 +12,7 @@
 #include "CMainDialog.h"
 #include "CWinApp.h"
 #include "ControlLookup.h"
-#include "ScriptedModalLoop.h"
+#include "ScriptedModal.h"
 #include "resource.h"
 
 #include <exiv2/exiv2.hpp>

@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,17 @@ const char8_t* HistoryFailure(MoveError error, bool undoing)
         break;
     }
     return undoing ? kMsgUndoFailed : kMsgRedoFailed;
+}
+
+// The folder a new step is made in, shared with the latest step when that
+// was made in the same folder: a long walk holds one handle, not one a step.
+CMainDialog::RenameFolder ShareFolder(const RenameHistory<CMainDialog::RenameFolder>& history,
+                                      const FolderHandle& folder)
+{
+    const auto* latest = history.Latest();
+    if (latest && latest->folder && latest->folder->IsSameFolder(folder))
+        return latest->folder;
+    return std::make_shared<const FolderHandle>(folder);
 }
 
 // Below this a shooting-time order ends before anyone would notice a wait.
@@ -170,6 +182,11 @@ void CMainDialog::OnAddAllFiles()
         return;
     }
     RemoveEnclosingQuotes(m_directory);
+    // A lone quote or a pair of them leaves nothing, which would list the root.
+    if (m_directory.IsEmpty()) {
+        MessageBox(kMsgEnterDirectory);
+        return;
+    }
     const CString pattern = SearchBase(m_directory) + CString("*.*");
 
     FileFinder finder;
@@ -179,6 +196,7 @@ void CMainDialog::OnAddAllFiles()
         return;
     }
     m_fileList.ResetContent();
+    m_listFolder = finder.ListedFolder();
     do {
         if (!IsExcludedAttribute(findData.dwFileAttributes))
             m_fileList.AddString(findData.cFileName);
@@ -194,8 +212,9 @@ void CMainDialog::OnFileAddAll()
     OnAddAllFiles();
 }
 
-// Button 1015 and menu 32772. The chosen directory becomes the directory;
-// the list is kept only when that is the field's text byte for byte.
+// Button 1015 and menu 32772. The chosen directory becomes the directory and
+// the list's folder; the list keeps its entries only when the files come from
+// the very folder its entries are in, so that it never mixes two folders.
 void CMainDialog::OnSelectFiles()
 {
     OpenFileRequest request;
@@ -221,10 +240,10 @@ void CMainDialog::OnSelectFiles()
     }
 
     const PickedFiles picked = ParseOpenFileResult(result);
+    FolderHandle pickedFolder = FolderHandle::Open(picked.directory);
     if (picked.form == PickedForm::SeveralFiles) {
         UpdateData(TRUE);
-        if (m_directory != picked.directory)
-            m_fileList.ResetContent();
+        TakeFolder(std::move(pickedFolder));
         m_directory = picked.directory;
         for (const CString& name : picked.names) {
             if (!IsListed(m_fileList, name))
@@ -236,14 +255,22 @@ void CMainDialog::OnSelectFiles()
 
     const CString& name = picked.names.front();
     UpdateData(TRUE);
-    if (m_directory != picked.directory)
-        m_fileList.ResetContent();
+    TakeFolder(std::move(pickedFolder));
     m_directory = picked.directory;
     UpdateData(FALSE);
     UpdateData(TRUE);
     if (!IsListed(m_fileList, name))
         m_fileList.AddString(name);
     UpdateData(FALSE);
+}
+
+// A folder that cannot be held (gone since it was picked) is no folder the
+// list has: the list starts again, and its renames are refused.
+void CMainDialog::TakeFolder(FolderHandle&& folder)
+{
+    if (!m_listFolder.IsSameFolder(folder))
+        m_fileList.ResetContent();
+    m_listFolder = std::move(folder);
 }
 
 void CMainDialog::OnFileSelectAdd()
@@ -265,10 +292,9 @@ void CMainDialog::OnBrowse()
     OnAddAllFiles();
 }
 
-// Button 1025. Every entry is looked up again in the directory as last taken
-// from the field, and the list is rebuilt oldest first with appends, which it
-// does not sort; entries whose file is gone drop out. Nothing is selected
-// afterwards.
+// Button 1025. Every entry is looked up again in the list's folder, and the
+// list is rebuilt oldest first with appends, which it does not sort; entries
+// whose file is gone drop out. Nothing is selected afterwards.
 void CMainDialog::OnTimeSort()
 {
     const int count = m_fileList.GetCount();
@@ -278,7 +304,7 @@ void CMainDialog::OnTimeSort()
     CString name;
     for (int i = 0; i < count; ++i) {
         m_fileList.GetText(i, name);
-        if (!finder.FindFile(m_directory, name, findData))
+        if (!finder.FindFileIn(m_listFolder, name, findData))
             continue;
         timeList.InsertByTime(
             {findData.ftLastWriteTime.dwLowDateTime, findData.ftLastWriteTime.dwHighDateTime, findData.cFileName});
@@ -315,6 +341,7 @@ void CMainDialog::OnExtUnify()
 void CMainDialog::OnClearList()
 {
     m_fileList.ResetContent();
+    m_listFolder.Close();
     UpdateData(FALSE);  // unread edits go back to the members' values
 }
 
@@ -346,14 +373,16 @@ void CMainDialog::OnRename()
     dlgRename.m_extension = m_extension;
     dlgRename.m_extMode = m_extMode;
     dlgRename.m_autoNumber = m_autoNumber;
-    dlgRename.m_directory = m_directory;
+    // The file the list shows, in its own folder: the field may name another
+    // by now, and the folder may have been moved or replaced under its path.
+    dlgRename.m_folder = m_listFolder;
     dlgRename.m_sequence = index + 1;
 
     if (dlgRename.DoModal() == IDOK) {
         // In place, unsorted: the list stays in the order being worked through.
         m_fileList.DeleteString(index);
         m_fileList.InsertString(index, dlgRename.m_newName);
-        m_history.Record({dlgRename.m_directory, oldName, dlgRename.m_newName, index});
+        m_history.Record({ShareFolder(m_history, m_listFolder), oldName, dlgRename.m_newName, index});
         UpdateEditMenu();
         // The list's focus handler selected entry 0 as the focus came back to
         // it when the dialog closed; this selection comes after and stays.
@@ -383,11 +412,11 @@ void CMainDialog::OnIgnoreFocusChange()
 // list still shows it, and is selected so that Enter renames it again.
 void CMainDialog::OnEditUndo()
 {
-    const RenameStep* next = m_history.NextUndo();
+    const auto* next = m_history.NextUndo();
     if (!next)
         return;
-    const RenameStep step = *next;
-    const MoveResult moved = MoveFile(step.directory, step.newName, step.oldName);
+    const RenameStep<RenameFolder> step = *next;
+    const MoveResult moved = MoveFileIn(*step.folder, step.newName, step.oldName);
     if (!moved.ok()) {
         // The step stays: once the name is free again, undo can be tried again.
         MessageBox(HistoryFailure(moved.error, true));
@@ -407,11 +436,11 @@ void CMainDialog::OnEditUndo()
 // and the selection moves on as after the rename.
 void CMainDialog::OnEditRedo()
 {
-    const RenameStep* next = m_history.NextRedo();
+    const auto* next = m_history.NextRedo();
     if (!next)
         return;
-    const RenameStep step = *next;
-    const MoveResult moved = MoveFile(step.directory, step.oldName, step.newName);
+    const RenameStep<RenameFolder> step = *next;
+    const MoveResult moved = MoveFileIn(*step.folder, step.oldName, step.newName);
     if (!moved.ok()) {
         MessageBox(HistoryFailure(moved.error, false));
         return;
@@ -427,12 +456,13 @@ void CMainDialog::OnEditRedo()
         m_fileList.SetCurSel(0);
 }
 
-// The list shows step's folder while the directory as last taken is the
-// step's; the entry is looked for where the rename left it first, then
-// anywhere (a time sort may have moved it).
-int CMainDialog::FindStepEntry(const RenameStep& step, const CString& name) const
+// The list shows step's folder while it holds the same folder (after Clear,
+// or once another folder is listed, it does not); the entry is looked for
+// where the rename left it first, then anywhere (a time sort may have moved
+// it).
+int CMainDialog::FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const
 {
-    if (m_directory != step.directory)
+    if (!m_listFolder.IsSameFolder(*step.folder))
         return -1;
     CString entry;
     if (step.position >= 0 && step.position < m_fileList.GetCount()) {
@@ -473,7 +503,7 @@ void CMainDialog::OnShotTimeSort()
         names.push_back(name);
     }
 
-    ShotTimeJob job(m_directory, std::move(names), m_readShotTime);
+    ShotTimeJob job(m_listFolder, std::move(names), m_readShotTime);
     if (!job.WaitFor(kProgressDelay)) {
         CShotTimeProgressDialog progress(job);
         if (progress.DoModal() != IDOK)

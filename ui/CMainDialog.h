@@ -4,9 +4,12 @@
 #include "CDialog.h"
 #include "CListBox.h"
 #include "CString.h"
+#include "FolderHandle.h"
 #include "RenameHistory.h"
 #include "ShotTimeJob.h"
 #include "Win32Types.h"
+
+#include <memory>
 
 class CMainDialog : public CDialog {
 public:
@@ -17,12 +20,19 @@ public:
 
     int m_extMode;  // an ExtensionMode; set by OnInitDialog
     CListBox m_fileList;
+    // The folder the list's entries are in, held open: every operation on an
+    // entry works inside it, whatever the directory field says by then or
+    // whatever has since taken its path. The scan, the folder browser and
+    // the file picker set it with the entries; Clear lets it go.
+    FolderHandle m_listFolder;
     CString m_directory;
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
-    // The renames of this run, for Ctrl+Z and Ctrl+Y.
-    RenameHistory m_history;
+    // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
+    // happened in, held open and shared by the steps made in it.
+    using RenameFolder = std::shared_ptr<const FolderHandle>;
+    RenameHistory<RenameFolder> m_history;
     // How the shooting-time order reads a file's time; the headers by default.
     ShotTimeJob::Reader m_readShotTime;
 
@@ -37,6 +47,7 @@ protected:
     void OnFileAddAll();
     void OnSelectFiles();
     void OnFileSelectAdd();
+    void TakeFolder(FolderHandle&& folder);
     void OnBrowse();
     void OnTimeSort();
     void OnExtNone();
@@ -53,5 +64,5 @@ protected:
     void OnShotTimeSort();
     void UpdateEditMenu();
     // The entry that shows name for step, or -1 when the list holds none.
-    int FindStepEntry(const RenameStep& step, const CString& name) const;
+    int FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const;
 };

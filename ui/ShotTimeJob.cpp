@@ -19,10 +19,20 @@ bool HasHeaders(const WIN32_FIND_DATAA& found)
     return !(found.dwFileAttributes & (kDirectory | kDevice));
 }
 
+// The readers take a path; this one leads through the held folder, so the
+// file read is the one looked up, wherever the folder's path leads now.
+std::optional<std::string> PathThrough(const FolderHandle& folder, const CString& name)
+{
+    const std::optional<std::string> relative = NativeRelativePath(name);
+    if (!relative || !folder.IsOpen())
+        return std::nullopt;
+    return "/proc/self/fd/" + std::to_string(folder.Fd()) + "/" + *relative;
+}
+
 }  // namespace
 
-ShotTimeJob::ShotTimeJob(const CString& directory, std::vector<CString> names, Reader reader)
-    : m_directory(directory), m_names(std::move(names)), m_reader(std::move(reader)), m_thread([this] { Run(); })
+ShotTimeJob::ShotTimeJob(const FolderHandle& folder, std::vector<CString> names, Reader reader)
+    : m_folder(folder), m_names(std::move(names)), m_reader(std::move(reader)), m_thread([this] { Run(); })
 {
 }
 
@@ -58,9 +68,9 @@ void ShotTimeJob::Run()
     for (const CString& name : m_names) {
         if (m_cancelled)
             break;
-        if (finder.FindFile(m_directory, name, found)) {
+        if (finder.FindFileIn(m_folder, name, found)) {
             ShotEntry entry{found.cFileName, TicksOf(found.ftLastWriteTime), std::nullopt};
-            const std::optional<std::string> path = NativeEntryPath(m_directory, name);
+            const std::optional<std::string> path = PathThrough(m_folder, name);
             if (path && HasHeaders(found))
                 entry.shot = m_reader(*path);
             entries.push_back(std::move(entry));

@@ -6,6 +6,7 @@
 // last-write time and never stops the run.
 
 #include "CString.h"
+#include "FolderHandle.h"
 #include "ShotTime.h"
 
 #include <atomic>
@@ -20,10 +21,11 @@
 
 class ShotTimeJob {
 public:
-    // The time a file was shot, from its native path; nullopt when none.
+    // The time a file was shot, from a path that reaches it; nullopt when none.
     using Reader = std::function<std::optional<FileTicks>(const std::string& nativePath)>;
 
-    ShotTimeJob(const CString& directory, std::vector<CString> names, Reader reader);
+    // names are entries of folder, looked up there as the time sort does.
+    ShotTimeJob(const FolderHandle& folder, std::vector<CString> names, Reader reader);
     // Cancels a run still going and waits for it.
     ~ShotTimeJob();
     ShotTimeJob(const ShotTimeJob&) = delete;
@@ -42,7 +44,7 @@ public:
 private:
     void Run();
 
-    const CString m_directory;
+    const FolderHandle m_folder;
     const std::vector<CString> m_names;
     const Reader m_reader;
     std::vector<CString> m_ordered;

@@ -21,7 +21,10 @@ struct Row {
     const char* nextRedo;
 };
 
-std::string NewNameOf(const RenameStep* step)
+// A folder as a text here; the program keeps the folder held open.
+using History = RenameHistory<CString>;
+
+std::string NewNameOf(const History::Step* step)
 {
     return step ? step->newName.Bytes() : std::string("(none)");
 }
@@ -47,7 +50,7 @@ TEST(RenameHistory, UndoAndRedoWalkTheStepsAndANewRenameClearsRedo)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        RenameHistory history;
+        History history;
         for (const Step& step : row.steps) {
             switch (step.act) {
             case Act::Rename:
@@ -69,12 +72,12 @@ TEST(RenameHistory, UndoAndRedoWalkTheStepsAndANewRenameClearsRedo)
 
 TEST(RenameHistory, KeepsEveryFieldOfTheStepAsBytes)
 {
-    RenameHistory history;
+    History history;
     const CString bytes = CString::FromBytes(std::string("\x83\x5c.jpg", 6));
     history.Record({CString("/photos/2024"), bytes, CString("sub/01 summer.jpg"), 7});
-    const RenameStep* step = history.NextUndo();
+    const History::Step* step = history.NextUndo();
     ASSERT_NE(step, nullptr);
-    EXPECT_EQ(step->directory.Bytes(), "/photos/2024");
+    EXPECT_EQ(step->folder.Bytes(), "/photos/2024");
     EXPECT_EQ(step->oldName.Bytes(), std::string("\x83\x5c.jpg", 6));
     EXPECT_EQ(step->newName.Bytes(), "sub/01 summer.jpg");
     EXPECT_EQ(step->position, 7);

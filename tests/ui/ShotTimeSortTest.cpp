@@ -51,9 +51,9 @@ TEST_F(ShotTimeSortTest, OrdersByTheTimeReadAndFallsBackToLastWrite)
     MakeFile("c.jpg");
     MakeFile("notes.txt");
     const std::map<std::string, FileTicks> shot = {
-        {Path("a.jpg"), kBase + 3 * kSecond}, {Path("b.jpg"), kBase + kSecond}, {Path("c.jpg"), kBase + 2 * kSecond}};
+        {"a.jpg", kBase + 3 * kSecond}, {"b.jpg", kBase + kSecond}, {"c.jpg", kBase + 2 * kSecond}};
     dlg.m_readShotTime = [shot](const std::string& path) -> std::optional<FileTicks> {
-        const auto found = shot.find(path);
+        const auto found = shot.find(std::filesystem::path(path).filename().string());
         return found == shot.end() ? std::nullopt : std::optional<FileTicks>(found->second);
     };
     Run([&] {
