@@ -201,7 +201,7 @@ TEST_F(MainDialogHistoryTest, RefusalsSayWhyAndKeepTheStep)
             main.m_fileList.SetFocus();
             PressKey(main, Qt::Key_Z, Qt::ControlModifier);
             EXPECT_TRUE(seen.seen);
-            EXPECT_EQ(Utf8(seen.text), Utf8(row.message));
+            EXPECT_EQ(seen.text, CString(row.message));
             EXPECT_EQ(folder.Snapshot(), before) << "nothing moved";
             CString entry;
             main.m_fileList.GetText(0, entry);
