@@ -1,20 +1,6 @@
 #include "DirectoryText.h"
 
-#include "CharacterWalk.h"
-
-namespace {
-
-bool EndsWithSeparator(const std::string& bytes)
-{
-    bool separator = false;
-    CharacterWalk walk(bytes);
-    Character character;
-    while (walk.Next(character))
-        separator = character.Is('\\') || character.Is('/');
-    return separator;
-}
-
-}  // namespace
+#include "Separators.h"
 
 void RemoveEnclosingQuotes(CString& directory)
 {

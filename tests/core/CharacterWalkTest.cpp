@@ -64,12 +64,12 @@ TEST(CharacterWalk, ReadsEachRunOnItsOwn)
         std::vector<std::string> characters;
     };
     const Row rows[] = {
-        {"UTF-8", Utf8Bytes(u8"ソ\\a"), {Utf8Bytes(u8"ソ"), "\\", "a"}},
+        {"UTF-8", Utf8(u8"ソ\\a"), {Utf8(u8"ソ"), "\\", "a"}},
         {"Shift_JIS: 0x5C is a trail byte", "\x83\x5C\\a", {"\x83\x5C", "\\", "a"}},
-        {"a UTF-8 folder and a Shift_JIS name", Utf8Bytes(u8"写真") + "/\x83\x5C",
-         {Utf8Bytes(u8"写"), Utf8Bytes(u8"真"), "/", "\x83\x5C"}},
-        {"neither: undecodable bytes stand alone", "\x83\\" + Utf8Bytes(u8"あ") + "\xFF",
-         {"\x83", "\\", Utf8Bytes(u8"あ"), "\xFF"}},
+        {"a UTF-8 folder and a Shift_JIS name", Utf8(u8"写真") + "/\x83\x5C",
+         {Utf8(u8"写"), Utf8(u8"真"), "/", "\x83\x5C"}},
+        {"neither: undecodable bytes stand alone", "\x83\\" + Utf8(u8"あ") + "\xFF",
+         {"\x83", "\\", Utf8(u8"あ"), "\xFF"}},
         {"a lead byte at the end", "a\x83", {"a", "\x83"}},
         {"EUC-JP: two bytes a kanji", "\xC5\xEC\xB5\xFE.t", {"\xC5\xEC", "\xB5\xFE", ".", "t"}},
         {"EUC-JP: half-width kana after 0x8E, JIS X 0212 after 0x8F", "\x8E\xB1\x8F\xB0\xA1\xC5\xEC",
