@@ -17,12 +17,14 @@
 #include "LoadString.h"
 #include "Messages.h"
 #include "MoveFile.h"
+#include "MoveReport.h"
 #include "OpenFileResult.h"
 #include "ShotTimeReader.h"
 #include "TimeSortList.h"
 #include "resource.h"
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -418,6 +420,7 @@ void CMainDialog::OnEditUndo()
     const RenameStep<RenameFolder> step = *next;
     const MoveResult moved = MoveFileIn(*step.folder, step.newName, step.oldName);
     if (!moved.ok()) {
+        std::fprintf(stderr, "%s\n", MoveFailureLine(*step.folder, step.newName, step.oldName, moved).c_str());
         // The step stays: once the name is free again, undo can be tried again.
         MessageBox(HistoryFailure(moved.error, true));
         return;
@@ -442,6 +445,7 @@ void CMainDialog::OnEditRedo()
     const RenameStep<RenameFolder> step = *next;
     const MoveResult moved = MoveFileIn(*step.folder, step.oldName, step.newName);
     if (!moved.ok()) {
+        std::fprintf(stderr, "%s\n", MoveFailureLine(*step.folder, step.oldName, step.newName, moved).c_str());
         MessageBox(HistoryFailure(moved.error, false));
         return;
     }
