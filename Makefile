@@ -34,7 +34,7 @@ run:
 	  exit 1; \
 	fi
 	@tools/setup.sh $(RUN_PACKAGES)
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory build BUILD_TARGETS=sorabun
 	$(BUILD_DIR)/app/sorabun
 
 test:
@@ -44,13 +44,15 @@ test:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 	@$(MAKE) --no-print-directory sanitize
 
+# Everything by default; `make run` and `make install` name the program alone,
+# so the tests and benchmarks are built only by what runs them.
 build:
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-	@cmake --build $(BUILD_DIR)
+	@cmake --build $(BUILD_DIR) $(if $(BUILD_TARGETS),--target $(BUILD_TARGETS))
 
 install:
 	@tools/setup.sh $(RUN_PACKAGES)
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory build BUILD_TARGETS=sorabun
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 package:

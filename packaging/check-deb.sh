@@ -28,7 +28,7 @@ grep -qw fonts-noto-color-emoji <<< "$recommends" || { echo "Recommends lacks fo
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/sorabun ./usr/share/applications/sorabun.desktop \
-            ./usr/share/icons/hicolor/32x32/apps/sorabun.png; do
+            ./usr/share/icons/hicolor/32x32/apps/sorabun.png ./usr/share/doc/sorabun/copyright; do
   grep -qxF "$path" <<< "$contents" || { echo "package lacks $path" >&2; exit 1; }
 done
 # Stripped: the debug information stays in the build folder.

@@ -17,6 +17,7 @@ root=$stage/usr
 expected=$(printf '%s\n' \
   bin/sorabun \
   share/applications/sorabun.desktop \
+  share/doc/sorabun/copyright \
   share/icons/hicolor/16x16/apps/sorabun.png \
   share/icons/hicolor/32x32/apps/sorabun.png \
   share/icons/hicolor/64x64/apps/sorabun.png \
@@ -41,6 +42,10 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = sorabun ] || { echo "Icon=$icon, expected sorabun" >&2; exit 1; }
 
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/share/metainfo/$id.metainfo.xml" \
+  || { echo "metainfo names no project licence GPL-3.0-or-later" >&2; exit 1; }
+grep -qx 'License: GPL-3+' "$root/share/doc/sorabun/copyright" \
+  || { echo "the copyright file names no GPL-3+ licence" >&2; exit 1; }
 version=$(sed -n 's/^project(Sorabun VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" \
   || { echo "metainfo has no release $version" >&2; exit 1; }
