@@ -42,6 +42,8 @@
 #define ID_FILE_SELECT_ADD 32772
 #define ID_FILE_CLOSE_WINDOW 32773
 #define ID_FILE_ADD_ALL 32774
+// Posted by the main window to itself; no menu item carries it.
+#define ID_OPEN_GIVEN_PATHS 32790
 #define ID_HELP 57670
 
 #define IDC_STATIC (-1)

@@ -4,7 +4,11 @@
 #include "CDialog.h"
 #include "CListBox.h"
 #include "CString.h"
+#include "DroppedData.h"
+#include "OpenPlan.h"
 #include "Win32Types.h"
+
+#include <vector>
 
 class CMainDialog : public CDialog {
 public:
@@ -19,6 +23,8 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
+    // What the command line named, opened once the window is up.
+    OpenPlan m_startPlan;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -42,4 +48,13 @@ protected:
     void OnFileListDblClk();
     void OnAbout();
     void OnIgnoreFocusChange();
+    void OnDropFiles(HDROP hDropInfo);
+    void OnOpenGivenPaths();
+
+private:
+    // The scan; false when nothing was listed (a message said why).
+    BOOL ScanDirectory();
+    void OpenGiven(const OpenPlan& plan);
+    void OpenGivenFolder(const CString& folder);
+    void MergeGivenFiles(const CString& directory, const std::vector<CString>& names);
 };
