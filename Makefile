@@ -15,7 +15,7 @@ PACKAGE_PACKAGES := dpkg-dev file
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
 # an unprivileged user; procps gives it ps to end what they started.
-TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils \
+TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
 

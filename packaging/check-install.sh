@@ -33,11 +33,14 @@ fi
 
 desktop=$root/share/applications/sorabun.desktop
 desktop-file-validate "$desktop"
-# The menu starts the program with no file: the list is filled from its window.
-if grep -Eq '^Exec=.*%[fFuU]' "$desktop"; then
-  echo "Exec takes file arguments: $(grep '^Exec=' "$desktop")" >&2
-  exit 1
-fi
+# The menu starts it with nothing; "Open With" hands it local paths, the
+# way its command line takes them.
+exec_line=$(grep '^Exec=' "$desktop")
+[ "$exec_line" = 'Exec=sorabun %F' ] || { echo "$exec_line, expected Exec=sorabun %F" >&2; exit 1; }
+mime_types=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n')
+for type in inode/directory image/jpeg image/heic video/mp4 application/pdf; do
+  grep -qxF "$type" <<< "$mime_types" || { echo "MimeType lacks $type" >&2; exit 1; }
+done
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = sorabun ] || { echo "Icon=$icon, expected sorabun" >&2; exit 1; }
 
