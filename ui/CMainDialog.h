@@ -5,6 +5,7 @@
 #include "CListBox.h"
 #include "CString.h"
 #include "DroppedData.h"
+#include "FolderHandle.h"
 #include "OpenPlan.h"
 #include "Win32Types.h"
 
@@ -19,6 +20,11 @@ public:
 
     int m_extMode;  // an ExtensionMode; set by OnInitDialog
     CListBox m_fileList;
+    // The folder the list's entries are in, held open: every operation on an
+    // entry works inside it, whatever the directory field says by then or
+    // whatever has since taken its path. The scan, the folder browser and
+    // the file picker set it with the entries; Clear lets it go.
+    FolderHandle m_listFolder;
     CString m_directory;
     CString m_extension;
     BOOL m_autoNumber;
@@ -37,6 +43,7 @@ protected:
     void OnFileAddAll();
     void OnSelectFiles();
     void OnFileSelectAdd();
+    void TakeFolder(FolderHandle&& folder);
     void OnBrowse();
     void OnTimeSort();
     void OnExtNone();

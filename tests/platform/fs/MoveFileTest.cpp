@@ -139,7 +139,7 @@ TEST_F(MoveFileTest, ATargetInAMissingDirectoryCreatesNothing)
 // A file system that refuses RENAME_NOREPLACE, as FUSE does.
 class RefusingTheFlag : public NoReplaceRename {
 public:
-    int operator()(const char*, const char*) const override
+    int operator()(int, const char*, const char*) const override
     {
         ++calls;
         errno = EINVAL;
