@@ -42,11 +42,7 @@ void DispatchLater(CDialog& dialog, QWidget& window, const DroppedData& data)
                 window.raise();
                 window.activateWindow();
             }
-            const auto lParam = reinterpret_cast<LPARAM>(&data);
-            state.current.push_back({MessageKind::DropFiles, 0, lParam});
-            dialog.RouteMessage(MessageKind::DropFiles, 0, 0, 0, lParam);
-            state.current.pop_back();
-            CommitLists(dialog);
+            DispatchDropFiles(dialog, data);
         },
         Qt::QueuedConnection);
 }
