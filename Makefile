@@ -10,13 +10,16 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libxcb1-dev \
-                fonts-ipafont-gothic fonts-noto-color-emoji qt6-translations-l10n qt6-wayland
+                fonts-ipafont-gothic fonts-noto-color-emoji fonts-symbola qt6-translations-l10n qt6-wayland
 PACKAGE_PACKAGES := dpkg-dev file
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
-# an unprivileged user; procps gives it ps to end what they started.
+# an unprivileged user; procps gives it ps to end what they started. A FAT
+# image mounted through FUSE checks the move where the kernel offers neither
+# no-replace renames nor hard links. The accessibility bus and Python's AT-SPI
+# client for the screen-reader test.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
-                 ibus ibus-mozc dbus-daemon procps \
+                 ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
 
 # The tests that run again under the sanitizers: everything but the real-window

@@ -20,9 +20,9 @@ bool IsAscii(std::string_view text);
 // The character CP932 gives one or two bytes, or nullopt.
 std::optional<char32_t> DecodeCp932(std::string_view character);
 
-enum class Reading { Utf8, Cp932, Mixed };
+enum class Reading { Utf8, Cp932, EucJp, Mixed };
 // A run between two "/": valid UTF-8; else every CP932 character of it
-// decodes; else neither.
+// decodes; else it converts wholly from EUC-JP; else none of them.
 Reading ReadingOf(std::string_view run);
 
 struct Character {

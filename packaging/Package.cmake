@@ -22,10 +22,11 @@ the extension kept, unified or dropped. It never replaces a file.
 The windows are in Japanese.")
 # The libraries come from the binary (dpkg-shlibdeps); what is loaded at run
 # time and shows no link is named here: the Japanese font the dialogs are laid
-# out with, Qt's own Japanese texts for its message boxes and file dialog, and
+# out with, the font of the control pictures that mark invisible characters in
+# names, Qt's own Japanese texts for its message boxes and file dialog, and
 # the native Wayland platform plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-symbola, qt6-translations-l10n, qt6-wayland")
 # File names from phones hold emoji; without a font for them they show as boxes.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
 

@@ -33,6 +33,7 @@ inline const std::vector<LinuxName>& LinuxNames()
         {"ソ and 表 in UTF-8", Utf8Bytes(u8"ソ表")},
         {"ソフト in Shift_JIS bytes, trail bytes 0x5C", "\x83\x5C\x83\x74\x83\x67"},
         {"表 in Shift_JIS bytes", "\x95\x5C"},
+        {"東京 in EUC-JP bytes, from an older Unix system", "\xC5\xEC\xB5\xFE"},
         {"a lone 0xFF byte", "\xFF"},
         {"UTF-8 with a stray byte", Utf8Bytes(u8"写真") + "\x83"},
     };

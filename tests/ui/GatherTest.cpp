@@ -325,6 +325,28 @@ TEST_F(GatherTest, PickedFilesMergeByTheListsFolderAndExactName)
     });
 }
 
+// A folder that has taken the listed folder's path is another folder: files
+// picked there start a new list, and those picked in the listed folder where
+// it went join it.
+TEST_F(GatherTest, ThePickerTellsTheListedFolderFromOneAtItsOldPath)
+{
+    MakeDirectory("d");
+    MakeFile("d/a");
+    Run([&] {
+        List("d");
+        std::filesystem::rename(Path("d"), Path("moved"));
+        MakeDirectory("d");
+        ExpectPick({Path("moved/b")});
+        Click(IDC_SELECT_FILES);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(dlg.m_directory.Bytes(), Path("moved"));
+        ExpectPick({Path("d/c")});
+        Click(IDC_SELECT_FILES);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"c"}));
+        EXPECT_EQ(dlg.m_directory.Bytes(), Path("d"));
+    });
+}
+
 // The picker's adds move the entries already listed; the one selected when
 // the focus came back to the list stays selected, so the next Enter renames
 // the entry that is highlighted.

@@ -22,12 +22,13 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value)
     if (!control)
         return;
     const QString shown = ControlText(control);
+    const TextShown form = ShownFormOf(control);
     if (pDX->m_bSaveAndValidate) {
         const QByteArray utf8 = shown.toUtf8();
-        value = TextFromControl(value, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+        value = TextFromControl(value, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), form);
         return;
     }
-    const QString member = ToQString(value);
+    const QString member = ToQString(value, form);
     if (shown != member)
         SetControlText(control, member);
 }

@@ -6,6 +6,7 @@
 #include "DialogState.h"
 #include "Dispatch.h"
 #include "FocusReports.h"
+#include "FramingGroupBox.h"
 #include "FrameworkAccess.h"
 #include "QtText.h"
 #include "SystemMenu.h"
@@ -14,8 +15,34 @@
 #include "resource.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+
+namespace {
+
+// A control framed by a group box becomes the group box's child, at the same
+// place on screen, so that assistive technology reads the group as holding it
+// (Qt's accessibility tree follows the widget tree).
+void NestInGroupBoxes(const DialogTemplate& tmpl, const std::vector<DialogControl>& controls)
+{
+    std::vector<QPoint> atInClient;
+    for (const DialogControl& control : controls)
+        atInClient.push_back(control.widget->pos());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const std::optional<std::size_t> box = FramingGroupBox(tmpl, i);
+        if (!box)
+            continue;
+        QWidget* widget = controls[i].widget;
+        // Reparenting hides a widget; it shows again as its template says.
+        const bool visible = !widget->isHidden();
+        widget->setParent(controls[*box].widget);
+        widget->move(atInClient[i] - atInClient[*box]);
+        widget->setVisible(visible);
+    }
+}
+
+}  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -45,6 +72,7 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
         widget->installEventFilter(this);
         m_controls.push_back({&control, widget});
     }
+    NestInGroupBoxes(tmpl, m_controls);
     // The frames are drawn behind the controls they hold.
     for (const DialogControl& control : m_controls) {
         if (control.tmpl->kind == ControlKind::GroupBox)
@@ -110,7 +138,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
         ReportFocusIn(m_dialog, IdOf(widget), *static_cast<QFocusEvent*>(event));
         return false;
     case QEvent::ContextMenu:
-        if (widget != m_client && !qobject_cast<QLabel*>(widget))
+        if (widget != m_client && !qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget))
             return false;
         ShowSystemMenu(m_dialog, this, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
