@@ -17,7 +17,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # an unprivileged user; procps gives it ps to end what they started. A FAT
 # image mounted through FUSE checks the move where the kernel offers neither
 # no-replace renames nor hard links. The accessibility bus and Python's AT-SPI
-# client for the screen-reader test.
+# client for the screen-reader test. xdg-utils asks which program opens folders.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
