@@ -16,10 +16,12 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
 # an unprivileged user; procps gives it ps to end what they started. A FAT
 # image mounted through FUSE checks the move where the kernel offers neither
-# no-replace renames nor hard links. The accessibility bus and Python's AT-SPI
-# client for the screen-reader test. xdg-utils asks which program opens folders.
+# no-replace renames nor hard links. fcitx5 with mozc and its Qt module for the
+# walk under fcitx5. The accessibility bus and Python's AT-SPI client for the
+# screen-reader test. xdg-utils asks which program opens folders.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
+                 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
 
 # The tests that run again under the sanitizers: everything but the real-window

@@ -74,6 +74,24 @@ std::optional<std::vector<std::size_t>> EucJpLengths(std::string_view run)
     return lengths;
 }
 
+// A whole run converted to UTF-8 from the encoding, or nullopt.
+std::optional<std::string> RunToUtf8(const char* encoding, std::string_view run)
+{
+    const iconv_t decoder = iconv_open("UTF-8", encoding);
+    std::string in(run);
+    std::string out(run.size() * 4 + 4, '\0');
+    char* source = in.data();
+    size_t sourceLeft = in.size();
+    char* target = out.data();
+    size_t targetLeft = out.size();
+    const size_t result = iconv(decoder, &source, &sourceLeft, &target, &targetLeft);
+    iconv_close(decoder);
+    if (result == static_cast<size_t>(-1) || sourceLeft != 0)
+        return std::nullopt;
+    out.resize(out.size() - targetLeft);
+    return out;
+}
+
 bool DecodesAsCp932(std::string_view run)
 {
     std::size_t i = 0;
@@ -92,7 +110,8 @@ void AddRun(std::string_view text, std::size_t start, std::size_t end, std::vect
     const Reading reading = ReadingOf(run);
     if (reading == Reading::EucJp) {
         std::size_t i = start;
-        for (const std::size_t length : *EucJpLengths(run)) {
+        const std::vector<std::size_t> lengths = *EucJpLengths(run);
+        for (const std::size_t length : lengths) {
             characters.push_back({i, length});
             i += length;
         }
@@ -169,6 +188,37 @@ Reading ReadingOf(std::string_view run)
     if (EucJpLengths(run))
         return Reading::EucJp;
     return Reading::Mixed;
+}
+
+std::optional<std::string> DecodedUtf8(std::string_view text)
+{
+    std::string decoded;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = text.find('/', start);
+        const std::string_view run = text.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        std::optional<std::string> piece;
+        switch (ReadingOf(run)) {
+        case Reading::Utf8:
+            piece = std::string(run);
+            break;
+        case Reading::Cp932:
+            piece = RunToUtf8("CP932", run);
+            break;
+        case Reading::EucJp:
+            piece = RunToUtf8("EUC-JP", run);
+            break;
+        case Reading::Mixed:
+            break;
+        }
+        if (!piece)
+            return std::nullopt;
+        decoded += *piece;
+        if (slash == std::string_view::npos)
+            return decoded;
+        decoded += '/';
+        start = slash + 1;
+    }
 }
 
 std::vector<Character> Characters(std::string_view text)

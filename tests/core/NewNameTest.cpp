@@ -72,10 +72,10 @@ TEST(NewName, KeepsALegacyExtensionInUtf8)
         std::string expected;
     };
     const LegacyRow rows[] = {
-        {"Shift_JIS ソ.写真", "\x83\x5C.\x8E\xCA\x90\x5E", u8"夏", Utf8Bytes(u8"夏.写真")},
-        {"Shift_JIS ソフト.写真", "\x83\x5C\x83\x74\x83\x67.\x8E\xCA\x90\x5E", u8"日本", Utf8Bytes(u8"日本.写真")},
-        {"Shift_JIS ア.表: the trail byte 0x5C stays in 表", "\x83\x41.\x95\x5C", u8"x", Utf8Bytes(u8"x.表")},
-        {"EUC-JP 東京.写真", "\xC5\xEC\xB5\xFE.\xBC\xCC\xBF\xBF", u8"夏", Utf8Bytes(u8"夏.写真")},
+        {"Shift_JIS ソ.写真", "\x83\x5C.\x8E\xCA\x90\x5E", u8"夏", Utf8(u8"夏.写真")},
+        {"Shift_JIS ソフト.写真", "\x83\x5C\x83\x74\x83\x67.\x8E\xCA\x90\x5E", u8"日本", Utf8(u8"日本.写真")},
+        {"Shift_JIS ア.表: the trail byte 0x5C stays in 表", "\x83\x41.\x95\x5C", u8"x", Utf8(u8"x.表")},
+        {"EUC-JP 東京.写真", "\xC5\xEC\xB5\xFE.\xBC\xCC\xBF\xBF", u8"夏", Utf8(u8"夏.写真")},
         {"an undecodable byte in the extension stays a byte", "a.t\xE9", u8"b", "b.t\xE9"},
         {"an undecodable byte in the name, ASCII extension", "caf\xE9.txt", u8"cafe", "cafe.txt"},
     };

@@ -1,6 +1,7 @@
 #include "TextForms.h"
 
 #include "FileList.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::string Utf8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
 
 TEST(TextForms, WhatAPersonSees)
 {

@@ -225,6 +225,6 @@ TEST_F(MainDialogTest, AMessageBoxIsAnAlertThatReadsOutItsText)
         dlg.MessageBox(CString(u8"そのファイル名はできないなぁ。"));
     });
     EXPECT_EQ(role, QAccessible::AlertMessage);
-    EXPECT_EQ(name, Utf8(AfxGetApp()->m_pszAppName));
+    EXPECT_EQ(name, AsShown(AfxGetApp()->m_pszAppName));
     EXPECT_EQ(description, Utf8(u8"そのファイル名はできないなぁ。"));
 }

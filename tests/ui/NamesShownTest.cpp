@@ -137,7 +137,7 @@ TEST_F(NamesShownTest, ReenteredNamesNeverLoseBytes)
             if (row.newName.empty()) {
                 EXPECT_EQ(result, IDCANCEL);
                 EXPECT_TRUE(seen.seen);
-                EXPECT_EQ(Utf8(seen.text), Utf8(kMsgCannotRename));
+                EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
                 EXPECT_EQ(here.Snapshot(), (std::map<std::string, std::string>{{row.oldName, "content"}}));
                 continue;
             }
