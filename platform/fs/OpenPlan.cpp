@@ -1,6 +1,6 @@
 #include "OpenPlan.h"
 
-#include "NativePaths.h"
+#include "LinuxPaths.h"
 #include "PathMapping.h"
 
 #include <sys/stat.h>
