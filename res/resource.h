@@ -14,6 +14,7 @@
 #define IDR_MAINFRAME 128
 #define IDD_RENAME_DIALOG 129
 #define IDR_MAIN_MENU 130
+#define IDD_SHOT_TIME_PROGRESS 140
 
 #define IDM_ABOUTBOX 0x0010
 
@@ -39,13 +40,17 @@
 #define IDC_EXT_UNIFY 1023
 #define IDC_EXT_NONE 1024
 #define IDC_TIME_SORT 1025
+#define IDC_PROGRESS_TEXT 1040
 
 #define ID_HELP_VERSION 32771
 #define ID_FILE_SELECT_ADD 32772
 #define ID_FILE_CLOSE_WINDOW 32773
 #define ID_FILE_ADD_ALL 32774
+#define ID_VIEW_SHOT_TIME_SORT 32790
+#define ID_EDIT_UNDO 0xE12B
+#define ID_EDIT_REDO 0xE12C
 // Posted by the main window to itself; no menu item carries it.
-#define ID_OPEN_GIVEN_PATHS 32790
+#define ID_OPEN_GIVEN_PATHS 32799
 #define ID_HELP 57670
 
 #define IDC_STATIC (-1)

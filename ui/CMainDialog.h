@@ -7,8 +7,11 @@
 #include "DroppedData.h"
 #include "FolderHandle.h"
 #include "OpenPlan.h"
+#include "RenameHistory.h"
+#include "ShotTimeJob.h"
 #include "Win32Types.h"
 
+#include <memory>
 #include <vector>
 
 class CMainDialog : public CDialog {
@@ -29,6 +32,12 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
+    // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
+    // happened in, held open and shared by the steps made in it.
+    using RenameFolder = std::shared_ptr<const FolderHandle>;
+    RenameHistory<RenameFolder> m_history;
+    // How the shooting-time order reads a file's time; the headers by default.
+    ShotTimeJob::Reader m_readShotTime;
     // What the command line named, opened once the window is up.
     OpenPlan m_startPlan;
 
@@ -57,6 +66,12 @@ protected:
     void OnIgnoreFocusChange();
     void OnDropFiles(HDROP hDropInfo);
     void OnOpenGivenPaths();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnShotTimeSort();
+    void UpdateEditMenu();
+    // The entry that shows name for step, or -1 when the list holds none.
+    int FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const;
 
 private:
     // The scan; false when nothing was listed (a message said why).

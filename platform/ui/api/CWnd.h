@@ -50,6 +50,11 @@ public:
     // Drops of files and folders onto this dialog's window go to its
     // ON_WM_DROPFILES handler, while no modal window of its own is open.
     void DragAcceptFiles(BOOL accept = TRUE);
+    // Every elapse milliseconds the dialog's ON_WM_TIMER handler gets id,
+    // until KillTimer or the window's end. Setting an id again restarts it.
+    // Returns id, or 0 when the dialog has no window.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
+    BOOL KillTimer(UINT_PTR id);
 
     HWND m_hWnd = nullptr;  // nullptr until the window is attached to its control
 

@@ -17,6 +17,7 @@ enum class MessageKind {
     Paint,
     QueryDragIcon,
     DropFiles,     // lParam = HDROP
+    Timer,         // wParam = the timer's id
 };
 
 struct MessageMapEntry {
@@ -70,6 +71,15 @@ struct MessageMapEntry {
     }
 };
 
+template <class T>
+MessageMapEntry TimerEntry(void (T::*fn)(UINT_PTR))
+{
+    return {MessageKind::Timer, 0, 0, [fn](CCmdTarget& t, WPARAM w, LPARAM) -> LRESULT {
+                (static_cast<T&>(t).*fn)(static_cast<UINT_PTR>(w));
+                return 0;
+            }};
+}
+
 struct MessageMap {
     const MessageMap* base;
     std::vector<MessageMapEntry> entries;
@@ -86,3 +96,4 @@ struct MessageMap {
 #define ON_WM_PAINT(fn) MessageMapEntry::Paint(fn)
 #define ON_WM_QUERYDRAGICON(fn) MessageMapEntry::QueryDragIcon(fn)
 #define ON_WM_DROPFILES(fn) MessageMapEntry::DropFiles(fn)
+#define ON_WM_TIMER(fn) TimerEntry(fn)

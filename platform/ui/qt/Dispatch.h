@@ -27,6 +27,7 @@ void DispatchPaint(CDialog& dialog);
 // Files and folders dropped onto the dialog's window, to its ON_WM_DROPFILES
 // handler.
 void DispatchDropFiles(CDialog& dialog, const DroppedData& data);
+void DispatchTimer(CDialog& dialog, UINT_PTR id);
 // Places the sorted adds the dialog's list boxes have gathered, so that what
 // a handler did shows once it returns.
 void CommitLists(CDialog& dialog);
