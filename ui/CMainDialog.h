@@ -48,5 +48,4 @@ protected:
     void OnRename();
     void OnFileListDblClk();
     void OnAbout();
-    void OnIgnoreFocusChange();
 };
