@@ -11,12 +11,26 @@ constexpr MenuItemTemplate kFileItems[] = {
     {ID_FILE_CLOSE_WINDOW, u8"閉じる(&X)"},
 };
 
+// The key after the tab runs the item while the main window is active; in an
+// edit field Ctrl+Z and Ctrl+Y stay the field's own.
+constexpr MenuItemTemplate kEditItems[] = {
+    {ID_EDIT_UNDO, u8"元に戻す(&U)\tCtrl+Z"},
+    {ID_EDIT_REDO, u8"やり直し(&R)\tCtrl+Y"},
+};
+
+// The preview's item, where present, comes first, then a separator.
+constexpr MenuItemTemplate kViewItems[] = {
+    {ID_VIEW_SHOT_TIME_SORT, u8"撮影日時順に並べ替え(&S)"},
+};
+
 constexpr MenuItemTemplate kHelpItems[] = {
     {ID_HELP_VERSION, u8"バージョン情報(&V)"},
 };
 
 constexpr PopupTemplate kPopups[] = {
     {u8"ファイル(&F)", kFileItems},
+    {u8"編集(&E)", kEditItems},
+    {u8"表示(&V)", kViewItems},
     {u8"ヘルプ(&H)", kHelpItems},
 };
 

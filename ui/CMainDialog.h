@@ -5,7 +5,11 @@
 #include "CListBox.h"
 #include "CString.h"
 #include "FolderHandle.h"
+#include "RenameHistory.h"
+#include "ShotTimeJob.h"
 #include "Win32Types.h"
+
+#include <memory>
 
 class CMainDialog : public CDialog {
 public:
@@ -25,6 +29,12 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
+    // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
+    // happened in, held open and shared by the steps made in it.
+    using RenameFolder = std::shared_ptr<const FolderHandle>;
+    RenameHistory<RenameFolder> m_history;
+    // How the shooting-time order reads a file's time; the headers by default.
+    ShotTimeJob::Reader m_readShotTime;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -48,4 +58,10 @@ protected:
     void OnRename();
     void OnFileListDblClk();
     void OnAbout();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnShotTimeSort();
+    void UpdateEditMenu();
+    // The entry that shows name for step, or -1 when the list holds none.
+    int FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const;
 };
