@@ -63,7 +63,6 @@ protected:
     void OnRename();
     void OnFileListDblClk();
     void OnAbout();
-    void OnIgnoreFocusChange();
     void OnDropFiles(HDROP hDropInfo);
     void OnOpenGivenPaths();
     void OnEditUndo();
