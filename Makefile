@@ -10,13 +10,15 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libxcb1-dev \
-                fonts-ipafont-gothic fonts-noto-color-emoji qt6-translations-l10n qt6-wayland
+                fonts-ipafont-gothic fonts-noto-color-emoji qt6-translations-l10n qt6-wayland \
+                pkg-config libheif-dev libraw-dev libpoppler-qt6-dev libffmpegthumbnailer-dev \
+                qt6-image-formats-plugins shared-mime-info adwaita-icon-theme
 PACKAGE_PACKAGES := dpkg-dev file
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
 # an unprivileged user; procps gives it ps to end what they started.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils \
-                 ibus ibus-mozc dbus-daemon procps \
+                 ibus ibus-mozc dbus-daemon procps libimage-exiftool-perl ffmpeg \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
 
 # The tests that run again under the sanitizers: everything but the real-window

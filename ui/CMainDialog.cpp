@@ -69,6 +69,7 @@ const MessageMap* CMainDialog::GetMessageMap() const
             ON_EN_SETFOCUS(IDC_DIRECTORY, &CMainDialog::OnIgnoreFocusChange),
             ON_COMMAND(ID_FILE_CLOSE_WINDOW, &CMainDialog::OnCancel),
             ON_COMMAND(ID_HELP_VERSION, &CMainDialog::OnAbout),
+            ON_COMMAND(ID_VIEW_PREVIEW, &CMainDialog::OnViewPreview),
         }};
     return &map;
 }
@@ -344,4 +345,22 @@ void CMainDialog::OnAbout()
 
 void CMainDialog::OnIgnoreFocusChange()
 {
+}
+
+// Menu 32775 and F3, here and in the rename dialog. The preview follows the
+// list's selection, which is the rename dialog's file while that is open, in
+// the directory as last taken from the field, as the rename takes it.
+void CMainDialog::OnViewPreview()
+{
+    if (m_preview.IsOpen())
+        m_preview.Close();
+    else
+        m_preview.Open(*this, m_fileList, [this] { return m_directory; }, [this] { CheckPreviewItem(); });
+    CheckPreviewItem();
+}
+
+void CMainDialog::CheckPreviewItem()
+{
+    if (CMenu* menu = GetMenu())
+        menu->CheckMenuItem(ID_VIEW_PREVIEW, MF_BYCOMMAND | (m_preview.IsOpen() ? MF_CHECKED : MF_UNCHECKED));
 }

@@ -3,6 +3,7 @@
 
 #include "CDialog.h"
 #include "CListBox.h"
+#include "CPreviewWindow.h"
 #include "CString.h"
 #include "Win32Types.h"
 
@@ -19,6 +20,7 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
+    CPreviewWindow m_preview;  // closed at the start of every run
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -42,4 +44,6 @@ protected:
     void OnFileListDblClk();
     void OnAbout();
     void OnIgnoreFocusChange();
+    void OnViewPreview();
+    void CheckPreviewItem();
 };

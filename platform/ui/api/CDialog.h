@@ -27,6 +27,8 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     CMenu* GetSystemMenu(BOOL revert);
+    // The menu bar of the running window; nullptr when it has none.
+    CMenu* GetMenu();
     HICON SetIcon(HICON icon, BOOL bigIcon);
     // The platform's processing of the message being handled.
     LRESULT Default();

@@ -44,6 +44,9 @@ inline constexpr int BST_INDETERMINATE = 2;
 // Menu flags.
 inline constexpr UINT MF_STRING = 0;
 inline constexpr UINT MF_SEPARATOR = 0x800;
+inline constexpr UINT MF_BYCOMMAND = 0;
+inline constexpr UINT MF_UNCHECKED = 0;
+inline constexpr UINT MF_CHECKED = 0x8;
 
 // Icon kinds for SetIcon.
 inline constexpr int ICON_SMALL = 0;

@@ -14,6 +14,7 @@
 #include "WindowPlacement.h"
 #include "resource.h"
 
+#include <QMenuBar>
 #include <QWindow>
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_state(std::make_unique<DialogState>(*this, templateId, parent)) {}
@@ -70,6 +71,12 @@ CMenu* CDialog::GetSystemMenu(BOOL revert)
     if (revert)
         m_state->systemMenu = CMenu();
     return &m_state->systemMenu;
+}
+
+CMenu* CDialog::GetMenu()
+{
+    m_state->menuBar.m_hMenu = m_state->window ? m_state->window->findChild<QMenuBar*>() : nullptr;
+    return m_state->menuBar.m_hMenu ? &m_state->menuBar : nullptr;
 }
 
 HICON CDialog::SetIcon(HICON icon, BOOL bigIcon)

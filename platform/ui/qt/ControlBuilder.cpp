@@ -121,7 +121,9 @@ QMenuBar* BuildMenuBar(CDialog& dialog, int menuId, QWidget* window)
                 continue;
             }
             QAction* action = pulldown->addAction(ToQString(item.text));
+            action->setCheckable(item.flags & MENU_CHECKABLE);
             const int id = item.id;
+            action->setData(id);
             QObject::connect(action, &QAction::triggered, window, [target, id] { DispatchCommand(*target, id, BN_CLICKED); });
         }
     }

@@ -23,6 +23,7 @@ struct DialogState {
     std::map<int, std::unique_ptr<CWnd>> items;  // what GetDlgItem hands out
     std::vector<CWnd*> attached;                  // members bound by DDX_Control
     CMenu systemMenu;
+    CMenu menuBar;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     int updating = 0;
