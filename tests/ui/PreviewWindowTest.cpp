@@ -78,11 +78,11 @@ TEST_F(PreviewWindowTest, F3AndTheMenuItemOpenAndCloseItAndTheCheckFollows)
 {
     struct Row {
         const char* label;
-        void (*toggle)(PreviewWindowTest& test);
+        void (*toggle)(CMainDialog& dlg);
     };
     const Row rows[] = {
-        {"F3 in the main window", [](PreviewWindowTest& test) { PressKey(test.dlg, Qt::Key_F3); }},
-        {"menu item", [](PreviewWindowTest& test) { test.MenuAction(ID_VIEW_PREVIEW)->trigger(); }},
+        {"F3 in the main window", [](CMainDialog& dlg) { PressKey(dlg, Qt::Key_F3); }},
+        {"menu item", [](CMainDialog& dlg) { ::MenuAction(dlg, ID_VIEW_PREVIEW)->trigger(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -93,13 +93,13 @@ TEST_F(PreviewWindowTest, F3AndTheMenuItemOpenAndCloseItAndTheCheckFollows)
             EXPECT_FALSE(item->isChecked());
             EXPECT_FALSE(Preview().open);
 
-            row.toggle(*this);
+            row.toggle(dlg);
             EXPECT_TRUE(Preview().open);
             EXPECT_TRUE(MenuChecked());
             EXPECT_EQ(PreviewWindowWidget()->windowTitle(), QStringLiteral("プレビュー"));
             EXPECT_EQ(PreviewWindowWidget()->parentWidget(), WidgetOf(dlg)) << "owned by the main window";
 
-            row.toggle(*this);
+            row.toggle(dlg);
             EXPECT_FALSE(Preview().open);
             EXPECT_FALSE(MenuChecked());
         });
@@ -177,6 +177,8 @@ TEST_F(PreviewWindowTest, TheWalkWithThePreviewOpenKeepsFocusAndShowsEachNextPho
                 f3Worked = !Preview().open;
                 PressKey(WindowOf(run), Qt::Key_F3);
                 f3Worked = f3Worked && Preview().open;
+                // The person types at once; what was being decoded has caught up by then.
+                QTest::qWaitFor([] { return Preview().settled && !PreviewDecoding(); }, 5000);
                 focusInDialog = QApplication::focusWidget() && QApplication::focusWidget()->window() == run.window;
                 TypeText(WindowOf(run), Q(typed[i]));
                 PressKey(WindowOf(run), Qt::Key_Return);

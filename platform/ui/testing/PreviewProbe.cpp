@@ -57,6 +57,12 @@ int PreviewDecodesStarted()
     return window ? window->Decoder().DecodesStarted() : 0;
 }
 
+bool PreviewDecoding()
+{
+    PreviewWindow* window = FindWindow();
+    return window && window->Decoder().Busy();
+}
+
 LoadedPreview LoadPreviewFile(const std::string& path, QSize box)
 {
     return Loaded(LoadPreview({path, path.substr(path.rfind('/') + 1), box}));

@@ -31,6 +31,8 @@ QWidget* PreviewWindowWidget();
 PreviewState Preview();
 // Decodes started since the window was made, ahead of need included.
 int PreviewDecodesStarted();
+// Whether a decode runs or waits, ahead of need included.
+bool PreviewDecoding();
 
 // What the preview shows of the file at path, with its picture at most box.
 struct LoadedPreview {

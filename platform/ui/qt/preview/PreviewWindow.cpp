@@ -7,7 +7,9 @@
 #include "PreviewPlacement.h"
 #include "PreviewTexts.h"
 #include "TextForms.h"
+#include "WindowSystem.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
@@ -115,6 +117,19 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
     StopFollowing();
     if (m_closed)
         QMetaObject::invokeMethod(this, [closed = m_closed] { closed(); }, Qt::QueuedConnection);
+}
+
+// Where no window system decides activation (offscreen, a bare X server), a
+// shown window is simply made active; the activation goes back to the window
+// the person works in, the rename dialog while it runs.
+bool PreviewWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !WindowSystemReactivates()) {
+        QWidget* workingWindow = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parentWidget();
+        if (workingWindow && workingWindow != this)
+            QMetaObject::invokeMethod(workingWindow, [workingWindow] { workingWindow->activateWindow(); }, Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event)

@@ -41,6 +41,7 @@ public:
     PreviewDecoder& Decoder() { return m_decoder; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
