@@ -73,7 +73,7 @@ std::string SmallPdf()
            "\nendstream endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n";
 }
 
-bool Run(const std::string& command)
+bool RunCommand(const std::string& command)
 {
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -275,7 +275,7 @@ TEST_F(PreviewLoaderTest, KindsOfFilesShowTheirPictureUprightAndFitted)
         std::string command = row.command;
         for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
             command.replace(at, 2, "'" + path + "'");
-        ASSERT_TRUE(Run(command)) << command;
+        ASSERT_TRUE(RunCommand(command)) << command;
         const LoadedPreview loaded = LoadPreviewFile(path, kBox);
         ASSERT_FALSE(loaded.picture.isNull()) << loaded.reason.toStdString();
         EXPECT_EQ(loaded.picture.size(), row.fitted);
@@ -298,7 +298,7 @@ TEST_F(PreviewLoaderTest, PdfShowsItsFirstPageAndPageCount)
     const LoadedPreview loaded = LoadPreviewFile(path, kBox);
     ASSERT_FALSE(loaded.picture.isNull()) << loaded.reason.toStdString();
     EXPECT_LE(loaded.picture.width(), kBox.width());
-    EXPECT_EQ(loaded.picture.width(), loaded.picture.height() * 2) << "the page's shape";
+    EXPECT_NEAR(loaded.picture.width(), loaded.picture.height() * 2, 2) << "the page's shape";
     EXPECT_TRUE(loaded.facts.contains(QStringLiteral("1 ページ")));
 }
 

@@ -12,10 +12,15 @@ namespace {
 // A page drawn at 96 dots per inch is the page at 100%.
 constexpr double kFullSizeDpi = 96.0;
 
+// poppler's complaints about a damaged file would go to a terminal the
+// program does not have; the preview says the file is unreadable instead.
+void Quiet(const QString&, const QVariant&) {}
+
 }  // namespace
 
 void LoadPdf(const PreviewFile& file, QSize box, PreviewResult& result)
 {
+    Poppler::setDebugErrorFunction(Quiet, QVariant());
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QString::fromStdString(file.DescriptorPath()));
     if (!document) {
         result.reason = PreviewTexts::BrokenPdf();

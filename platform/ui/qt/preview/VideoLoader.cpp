@@ -5,8 +5,10 @@
 #include "PreviewTexts.h"
 
 #include <libffmpegthumbnailer/videothumbnailerc.h>
+extern "C" {
+#include <libavutil/log.h>
+}
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,11 +34,14 @@ void LoadVideo(const PreviewFile& file, QSize box, PreviewResult& result)
         return;
     }
     video_thumbnailer_set_log_callback(thumbnailer.get(), Quiet);
+    av_log_set_level(AV_LOG_QUIET);
     thumbnailer->seek_percentage = 10;
     thumbnailer->thumbnail_image_type = Rgb;
     thumbnailer->maintain_aspect_ratio = 1;
     thumbnailer->overlay_film_strip = 0;
-    video_thumbnailer_set_size(thumbnailer.get(), std::max(box.width(), box.height()), 0);
+    // At its own size: the library would enlarge a small video to any size
+    // asked for; the frame is fitted here, never past 100%.
+    video_thumbnailer_set_size(thumbnailer.get(), 0, 0);
     if (video_thumbnailer_generate_thumbnail_to_buffer(thumbnailer.get(), file.DescriptorPath().c_str(), data.get()) != 0 ||
         !data->image_data_ptr || data->image_data_width <= 0 || data->image_data_height <= 0) {
         result.reason = PreviewTexts::BrokenVideo();
