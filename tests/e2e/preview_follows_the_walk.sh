@@ -33,12 +33,14 @@ preview_shows()
     [[ $(preview_colour "$1") == "$2" ]]
 }
 
-# $1 names the moment; the photo on show must be upright a.jpg or one colour.
+# $1 names the moment; the photo on show must be upright a.jpg (tall: red
+# above yellow) or a wide one of one colour, seen near the middle.
 expect_preview()
 {
-    local when=$1 top=$2 bottom=$3
-    e2e_poll 5 preview_shows 0.3 "$top" || fail "$when: the preview's upper half is $(preview_colour 0.3), not $top"
-    e2e_poll 5 preview_shows 0.7 "$bottom" || fail "$when: the preview's lower half is $(preview_colour 0.7), not $bottom"
+    local when=$1 top=$2 bottom=$3 above=0.3 below=0.7
+    [[ $top == "$bottom" ]] && above=0.45 below=0.55
+    e2e_poll 5 preview_shows $above "$top" || fail "$when: the preview's upper half is $(preview_colour $above), not $top"
+    e2e_poll 5 preview_shows $below "$bottom" || fail "$when: the preview's lower half is $(preview_colour $below), not $bottom"
 }
 
 e2e_start_session

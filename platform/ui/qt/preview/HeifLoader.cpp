@@ -51,7 +51,7 @@ void LoadHeif(const PreviewFile& file, QSize box, PreviewResult& result)
     }
     std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
     const QSize full(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
-    result.facts << QStringLiteral("%1 × %2").arg(full.width()).arg(full.height());
+    result.facts << PreviewTexts::PixelSize(full);
     if (IsTooLarge(full)) {
         result.reason = PreviewTexts::TooLarge();
         return;

@@ -57,7 +57,7 @@ void LoadImage(QIODevice& device, QSize box, PreviewResult& result)
     QSize fullSize;
     const QImage picture = Read(reader, box, &fullSize);
     if (fullSize.isValid())
-        result.facts << QStringLiteral("%1 × %2").arg(fullSize.width()).arg(fullSize.height());
+        result.facts << PreviewTexts::PixelSize(fullSize);
     if (fullSize.isValid() && IsTooLarge(fullSize)) {
         result.reason = PreviewTexts::TooLarge();
         return;

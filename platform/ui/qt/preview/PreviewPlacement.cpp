@@ -5,7 +5,9 @@
 namespace {
 
 constexpr int kGap = 8;
-// Below the owner, a preview shorter than this would show nothing useful.
+// Beside or below the owner, a preview narrower or shorter than this would
+// show nothing useful; it is made that much smaller to stand beside it.
+constexpr int kLeastWidth = 280;
 constexpr int kLeastHeight = 160;
 
 int ClampedTop(int top, int height, const QRect& workArea)
@@ -24,6 +26,12 @@ QRect PlaceBeside(const QRect& ownerFrame, const QRect& workArea, QSize frameSiz
     const int left = ownerFrame.left() - kGap - frameSize.width();
     if (left >= workArea.left())
         return {QPoint(left, top), frameSize};
+    const int roomRight = workArea.right() + 1 - right;
+    const int roomLeft = ownerFrame.left() - kGap - workArea.left();
+    if (roomRight >= kLeastWidth)
+        return {QPoint(right, top), QSize(roomRight, frameSize.height())};
+    if (roomLeft >= kLeastWidth)
+        return {QPoint(workArea.left(), top), QSize(roomLeft, frameSize.height())};
     const int below = ownerFrame.bottom() + 1 + kGap;
     const int room = workArea.bottom() + 1 - below;
     const QSize size(std::min(frameSize.width(), workArea.width()),

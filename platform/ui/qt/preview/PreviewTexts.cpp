@@ -19,12 +19,17 @@ QString NotShown() { return QStringLiteral("この種類のファイルはプレ
 QString FileSize(qint64 bytes)
 {
     if (bytes < 1024)
-        return QStringLiteral("%1 バイト").arg(bytes);
+        return QStringLiteral("%1\u00A0バイト").arg(bytes);
     if (bytes < 1024 * 1024)
-        return QStringLiteral("%1 KB").arg(static_cast<double>(bytes) / 1024.0, 0, 'f', 1);
+        return QStringLiteral("%1\u00A0KB").arg(static_cast<double>(bytes) / 1024.0, 0, 'f', 1);
     if (bytes < 1024LL * 1024 * 1024)
-        return QStringLiteral("%1 MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
-    return QStringLiteral("%1 GB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0 * 1024.0), 0, 'f', 2);
+        return QStringLiteral("%1\u00A0MB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+    return QStringLiteral("%1\u00A0GB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0 * 1024.0), 0, 'f', 2);
+}
+
+QString PixelSize(QSize size)
+{
+    return QStringLiteral("%1\u00A0×\u00A0%2").arg(size.width()).arg(size.height());
 }
 
 QString Pages(int count) { return QStringLiteral("%1 ページ").arg(count); }

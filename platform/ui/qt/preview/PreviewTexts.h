@@ -2,6 +2,7 @@
 // The preview's own texts: the one line that says why there is no picture,
 // and the pieces of the line under it.
 
+#include <QSize>
 #include <QString>
 
 namespace PreviewTexts {
@@ -20,7 +21,9 @@ QString BrokenVideo();
 QString BrokenRaw();
 QString NotShown();
 
+// Kept on one line: the numbers and their units never wrap apart.
 QString FileSize(qint64 bytes);
+QString PixelSize(QSize size);
 QString Pages(int count);
 QString Duration(qint64 seconds);
 QString Shot(const QString& time);

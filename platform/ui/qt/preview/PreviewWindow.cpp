@@ -7,7 +7,7 @@
 #include "PreviewPlacement.h"
 #include "PreviewTexts.h"
 #include "TextForms.h"
-#include "WindowSystem.h"
+#include "UnfocusedWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +31,7 @@ PreviewWindow::PreviewWindow(QWidget* owner, std::function<void()> closed)
       m_decoder(LoadPreview)
 {
     setWindowTitle(QStringLiteral("プレビュー"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_unfocused = new UnfocusedWindow(*this, [this] { return WorkingWindow(); });
     setFocusPolicy(Qt::NoFocus);
     if (owner)
         setFont(owner->font());
@@ -103,7 +103,7 @@ void PreviewWindow::ShowBeside()
         resize(place.size().shrunkBy(frame));
         move(place.topLeft());
     }
-    show();
+    m_unfocused->Show();
 }
 
 QString PreviewWindow::InfoText() const
@@ -119,17 +119,9 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
         QMetaObject::invokeMethod(this, [closed = m_closed] { closed(); }, Qt::QueuedConnection);
 }
 
-// Where no window system decides activation (offscreen, a bare X server), a
-// shown window is simply made active; the activation goes back to the window
-// the person works in, the rename dialog while it runs.
-bool PreviewWindow::event(QEvent* event)
+QWidget* PreviewWindow::WorkingWindow() const
 {
-    if (event->type() == QEvent::WindowActivate && !WindowSystemReactivates()) {
-        QWidget* workingWindow = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parentWidget();
-        if (workingWindow && workingWindow != this)
-            QMetaObject::invokeMethod(workingWindow, [workingWindow] { workingWindow->activateWindow(); }, Qt::QueuedConnection);
-    }
-    return QWidget::event(event);
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parentWidget();
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event)

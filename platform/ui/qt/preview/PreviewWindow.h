@@ -18,6 +18,7 @@
 class ListBoxView;
 class PreviewCanvas;
 class QLabel;
+class UnfocusedWindow;
 
 class PreviewWindow : public QWidget {
     Q_OBJECT
@@ -41,7 +42,6 @@ public:
     PreviewDecoder& Decoder() { return m_decoder; }
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -50,6 +50,8 @@ private:
     void ShowBlank();
     void ShowResult(const PreviewResult& result);
     std::optional<PreviewJob> JobFor(int row) const;
+    // The window the person works in: the rename dialog while it runs.
+    QWidget* WorkingWindow() const;
 
     std::function<void()> m_closed;
     QPointer<ListBoxView> m_list;
@@ -57,6 +59,7 @@ private:
     QList<QMetaObject::Connection> m_connections;
     PreviewCanvas* m_canvas = nullptr;
     QLabel* m_info = nullptr;
+    UnfocusedWindow* m_unfocused = nullptr;
     QTimer m_refresh;
     std::optional<PreviewJob> m_wanted;
     bool m_showsWanted = false;

@@ -47,7 +47,7 @@ void LoadRaw(const PreviewFile& file, QSize box, PreviewResult& result)
         result.reason = PreviewTexts::BrokenRaw();
         return;
     }
-    result.facts << QStringLiteral("%1 × %2").arg(raw->imgdata.sizes.width).arg(raw->imgdata.sizes.height);
+    result.facts << PreviewTexts::PixelSize(QSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height));
     int error = 0;
     std::unique_ptr<libraw_processed_image_t, ThumbFree> thumb(raw->dcraw_make_mem_thumb(&error));
     if (!thumb) {
