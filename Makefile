@@ -16,9 +16,11 @@ RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libx
 PACKAGE_PACKAGES := dpkg-dev file
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
-# an unprivileged user; procps gives it ps to end what they started.
+# an unprivileged user; procps gives it ps to end what they started. A FAT
+# image mounted through FUSE checks the move where the kernel offers neither
+# no-replace renames nor hard links.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils \
-                 ibus ibus-mozc dbus-daemon procps libimage-exiftool-perl ffmpeg \
+                 ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 libimage-exiftool-perl ffmpeg \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
 
 # The tests that run again under the sanitizers: everything but the real-window

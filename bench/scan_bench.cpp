@@ -8,7 +8,7 @@
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
 #include "CWinApp.h"
-#include "ScriptedModalLoop.h"
+#include "ScriptedModal.h"
 #include "ProcessStats.h"
 #include "resource.h"
 

@@ -12,7 +12,7 @@
 #include "CMainDialog.h"
 #include "CWinApp.h"
 #include "ControlLookup.h"
-#include "ScriptedModalLoop.h"
+#include "ScriptedModal.h"
 #include "TimeSortList.h"
 #include "resource.h"
 

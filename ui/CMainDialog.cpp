@@ -20,6 +20,7 @@
 #include "resource.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -141,6 +142,11 @@ void CMainDialog::OnAddAllFiles()
         return;
     }
     RemoveEnclosingQuotes(m_directory);
+    // A lone quote or a pair of them leaves nothing, which would list the root.
+    if (m_directory.IsEmpty()) {
+        MessageBox(kMsgEnterDirectory);
+        return;
+    }
     const CString pattern = SearchBase(m_directory) + CString("*.*");
 
     FileFinder finder;
@@ -150,6 +156,7 @@ void CMainDialog::OnAddAllFiles()
         return;
     }
     m_fileList.ResetContent();
+    m_listFolder = finder.ListedFolder();
     do {
         if (!IsExcludedAttribute(findData.dwFileAttributes))
             m_fileList.AddString(findData.cFileName);
@@ -165,8 +172,9 @@ void CMainDialog::OnFileAddAll()
     OnAddAllFiles();
 }
 
-// Button 1015 and menu 32772. The chosen directory becomes the directory;
-// the list is kept only when that is the field's text byte for byte.
+// Button 1015 and menu 32772. The chosen directory becomes the directory and
+// the list's folder; the list keeps its entries only when the files come from
+// the very folder its entries are in, so that it never mixes two folders.
 void CMainDialog::OnSelectFiles()
 {
     OpenFileRequest request;
@@ -192,10 +200,10 @@ void CMainDialog::OnSelectFiles()
     }
 
     const PickedFiles picked = ParseOpenFileResult(result);
+    FolderHandle pickedFolder = FolderHandle::Open(picked.directory);
     if (picked.form == PickedForm::SeveralFiles) {
         UpdateData(TRUE);
-        if (m_directory != picked.directory)
-            m_fileList.ResetContent();
+        TakeFolder(std::move(pickedFolder));
         m_directory = picked.directory;
         for (const CString& name : picked.names) {
             if (!IsListed(m_fileList, name))
@@ -207,14 +215,22 @@ void CMainDialog::OnSelectFiles()
 
     const CString& name = picked.names.front();
     UpdateData(TRUE);
-    if (m_directory != picked.directory)
-        m_fileList.ResetContent();
+    TakeFolder(std::move(pickedFolder));
     m_directory = picked.directory;
     UpdateData(FALSE);
     UpdateData(TRUE);
     if (!IsListed(m_fileList, name))
         m_fileList.AddString(name);
     UpdateData(FALSE);
+}
+
+// A folder that cannot be held (gone since it was picked) is no folder the
+// list has: the list starts again, and its renames are refused.
+void CMainDialog::TakeFolder(FolderHandle&& folder)
+{
+    if (!m_listFolder.IsSameFolder(folder))
+        m_fileList.ResetContent();
+    m_listFolder = std::move(folder);
 }
 
 void CMainDialog::OnFileSelectAdd()
@@ -236,10 +252,9 @@ void CMainDialog::OnBrowse()
     OnAddAllFiles();
 }
 
-// Button 1025. Every entry is looked up again in the directory as last taken
-// from the field, and the list is rebuilt oldest first with appends, which it
-// does not sort; entries whose file is gone drop out. Nothing is selected
-// afterwards.
+// Button 1025. Every entry is looked up again in the list's folder, and the
+// list is rebuilt oldest first with appends, which it does not sort; entries
+// whose file is gone drop out. Nothing is selected afterwards.
 void CMainDialog::OnTimeSort()
 {
     const int count = m_fileList.GetCount();
@@ -249,7 +264,7 @@ void CMainDialog::OnTimeSort()
     CString name;
     for (int i = 0; i < count; ++i) {
         m_fileList.GetText(i, name);
-        if (!finder.FindFile(m_directory, name, findData))
+        if (!finder.FindFileIn(m_listFolder, name, findData))
             continue;
         timeList.InsertByTime(
             {findData.ftLastWriteTime.dwLowDateTime, findData.ftLastWriteTime.dwHighDateTime, findData.cFileName});
@@ -286,6 +301,7 @@ void CMainDialog::OnExtUnify()
 void CMainDialog::OnClearList()
 {
     m_fileList.ResetContent();
+    m_listFolder.Close();
     UpdateData(FALSE);  // unread edits go back to the members' values
 }
 
@@ -317,7 +333,9 @@ void CMainDialog::OnRename()
     dlgRename.m_extension = m_extension;
     dlgRename.m_extMode = m_extMode;
     dlgRename.m_autoNumber = m_autoNumber;
-    dlgRename.m_directory = m_directory;
+    // The file the list shows, in its own folder: the field may name another
+    // by now, and the folder may have been moved or replaced under its path.
+    dlgRename.m_folder = m_listFolder;
     dlgRename.m_sequence = index + 1;
 
     if (dlgRename.DoModal() == IDOK) {
@@ -348,14 +366,15 @@ void CMainDialog::OnIgnoreFocusChange()
 }
 
 // Menu 32775 and F3, here and in the rename dialog. The preview follows the
-// list's selection, which is the rename dialog's file while that is open, in
-// the directory as last taken from the field, as the rename takes it.
+// list's selection, which is the rename dialog's file while that is open,
+// inside the list's folder, where the rename takes it.
 void CMainDialog::OnViewPreview()
 {
     if (m_preview.IsOpen())
         m_preview.Close();
     else
-        m_preview.Open(*this, m_fileList, [this] { return m_directory; }, [this] { CheckPreviewItem(); });
+        m_preview.Open(
+            *this, m_fileList, [this]() -> const FolderHandle& { return m_listFolder; }, [this] { CheckPreviewItem(); });
     CheckPreviewItem();
 }
 

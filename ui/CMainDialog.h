@@ -5,6 +5,7 @@
 #include "CListBox.h"
 #include "CPreviewWindow.h"
 #include "CString.h"
+#include "FolderHandle.h"
 #include "Win32Types.h"
 
 class CMainDialog : public CDialog {
@@ -16,6 +17,11 @@ public:
 
     int m_extMode;  // an ExtensionMode; set by OnInitDialog
     CListBox m_fileList;
+    // The folder the list's entries are in, held open: every operation on an
+    // entry works inside it, whatever the directory field says by then or
+    // whatever has since taken its path. The scan, the folder browser and
+    // the file picker set it with the entries; Clear lets it go.
+    FolderHandle m_listFolder;
     CString m_directory;
     CString m_extension;
     BOOL m_autoNumber;
@@ -33,6 +39,7 @@ protected:
     void OnFileAddAll();
     void OnSelectFiles();
     void OnFileSelectAdd();
+    void TakeFolder(FolderHandle&& folder);
     void OnBrowse();
     void OnTimeSort();
     void OnExtNone();

@@ -133,7 +133,7 @@ void CRenameDialog::OnOK()
     // Composed once more, so the name moved to is the one the fields give now.
     UpdateNewName();
 
-    const MoveResult moved = MoveFile(m_directory, m_oldName, m_newName);
+    const MoveResult moved = MoveFileIn(m_folder, m_oldName, m_newName);
     if (!moved.ok()) {
         // Stays open with every field as it was, for another try or Cancel.
         MessageBox(kMsgCannotRename);

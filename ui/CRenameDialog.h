@@ -5,6 +5,7 @@
 #include "CButton.h"
 #include "CDialog.h"
 #include "CString.h"
+#include "FolderHandle.h"
 #include "Win32Types.h"
 
 class CRenameDialog : public CDialog {
@@ -19,7 +20,7 @@ public:
     // Copies of the caller's values; nothing here goes back to the caller but
     // m_newName after IDOK.
     int m_extMode;  // an ExtensionMode
-    CString m_directory;
+    FolderHandle m_folder;  // the folder the old name is in
     int m_sequence;  // the entry's 1-based position in the file list
     CButton m_autoNumberButton;
     CString m_oldName;

@@ -62,6 +62,7 @@ FILETIME FileTimeOf(const timespec& time)
 }  // namespace
 
 struct FileFinder::Search {
+    FolderHandle folder;
     DIR* dir = nullptr;
     uid_t euid = geteuid();
     gid_t egid = getegid();
@@ -168,7 +169,24 @@ struct FileFinder::Search {
         return false;
     }
 
-    bool Lookup(const std::string& native, WIN32_FIND_DATAA& record)
+    // The listing reads the held folder itself, so the entries and the
+    // folder handed on with them are one and the same.
+    bool OpenListing(const std::string& directory)
+    {
+        folder = FolderHandle::OpenNative(directory);
+        if (!folder.IsOpen())
+            return false;
+        const int fd = openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        dir = fdopendir(fd);
+        if (dir)
+            return true;
+        close(fd);
+        return false;
+    }
+
+    bool Lookup(int dirFd, const std::string& native, WIN32_FIND_DATAA& record)
     {
         // A trailing separator names a directory's contents, not an entry.
         if (native.empty() || native.back() == '/')
@@ -176,7 +194,7 @@ struct FileFinder::Search {
         const size_t slash = native.rfind('/');
         const std::string_view name =
             std::string_view(native).substr(slash == std::string::npos ? 0 : slash + 1);
-        return Describe(AT_FDCWD, native.c_str(), name, DT_UNKNOWN, record);
+        return Describe(dirFd, native.c_str(), name, DT_UNKNOWN, record);
     }
 };
 
@@ -193,9 +211,8 @@ bool FileFinder::FindFirst(const CString& pattern, WIN32_FIND_DATAA& record)
     auto search = std::make_unique<Search>();
     const std::optional<std::string> directory = ListedDirectory(*native);
     if (!directory)
-        return search->Lookup(*native, record);
-    search->dir = opendir(directory->c_str());
-    if (!search->dir)
+        return search->Lookup(AT_FDCWD, *native, record);
+    if (!search->OpenListing(*directory))
         return false;
     if (!search->Next(record))
         return false;
@@ -209,7 +226,21 @@ bool FileFinder::FindFile(const CString& directory, const CString& name, WIN32_F
     const std::optional<std::string> native = NativeEntryPath(directory, name);
     if (!native)
         return false;
-    return Search().Lookup(*native, record);
+    return Search().Lookup(AT_FDCWD, *native, record);
+}
+
+bool FileFinder::FindFileIn(const FolderHandle& folder, const CString& name, WIN32_FIND_DATAA& record)
+{
+    Close();
+    const std::optional<std::string> relative = NativeRelativePath(name);
+    if (!relative || !folder.IsOpen())
+        return false;
+    return Search().Lookup(folder.Fd(), *relative, record);
+}
+
+FolderHandle FileFinder::ListedFolder() const
+{
+    return m_search ? m_search->folder : FolderHandle();
 }
 
 bool FileFinder::FindNext(WIN32_FIND_DATAA& record)

@@ -15,6 +15,7 @@
 //   FIFO, socket or device 0x04.
 
 #include "FindData.h"
+#include "FolderHandle.h"
 
 #include <memory>
 
@@ -32,10 +33,18 @@ public:
     bool FindNext(WIN32_FIND_DATAA& record);
     void Close();
 
+    // The folder the listing in progress reads, held (a copy): its entries
+    // are that folder's whatever takes its path later. Holds nothing when no
+    // listing is in progress (a lookup, or after the last entry).
+    FolderHandle ListedFolder() const;
+
     // Looks up the entry name in directory, whatever the name is; false as
     // for FindFirst, and for a name holding "\" (NativeEntryPath). Ends any
     // search in progress and starts none.
     bool FindFile(const CString& directory, const CString& name, WIN32_FIND_DATAA& record);
+    // The same inside a held folder (NativeRelativePath): the folder that
+    // was opened, wherever it is now. false when it holds nothing.
+    bool FindFileIn(const FolderHandle& folder, const CString& name, WIN32_FIND_DATAA& record);
 
 private:
     struct Search;

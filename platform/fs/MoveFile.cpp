@@ -10,14 +10,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-int NoReplaceRename::operator()(const char* from, const char* to) const
+int NoReplaceRename::operator()(int folder, const char* from, const char* to) const
 {
-    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE));
+    return static_cast<int>(syscall(SYS_renameat2, folder, from, folder, to, RENAME_NOREPLACE));
 }
 
 namespace {
@@ -34,11 +34,35 @@ MoveResult FromErrno(int errnoValue)
     return Failed(MoveError::Refused, errnoValue);
 }
 
-MoveResult PlainRename(const std::string& from, const std::string& to)
+const MoveResult kTaken = {MoveError::NameTaken, EEXIST};
+
+bool SameInode(const struct stat& a, const struct stat& b)
 {
-    if (std::rename(from.c_str(), to.c_str()) == 0)
-        return {};
-    return FromErrno(errno);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Case-insensitive file systems (FAT, exFAT, NTFS as Linux mounts them) fold
+// ASCII letters; how they treat other letters differs, so only ASCII counts.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// "a.txt" -> "A.txt" in the same folder.
+bool IsCaseOnlyChange(const std::string& from, const std::string& to)
+{
+    return from != to && ParentOf(from) == ParentOf(to) && EqualIgnoringAsciiCase(NameOf(from), NameOf(to));
 }
 
 std::string ParentDirectory(std::string_view path)
@@ -47,112 +71,277 @@ std::string ParentDirectory(std::string_view path)
     return parent.empty() ? std::string(".") : parent;
 }
 
-bool SameInode(const struct stat& a, const struct stat& b)
+std::string Beside(std::string_view path, const std::string& name)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const std::string parent = ParentOf(path);
+    return parent.empty() ? name : parent + "/" + name;
 }
 
-// "d/a" and "./d/a" are one entry although their bytes differ.
-bool SameEntry(const std::string& from, const std::string& to)
-{
-    if (NameOf(from) != NameOf(to))
-        return false;
-    struct stat fromParent;
-    struct stat toParent;
-    return stat(ParentDirectory(from).c_str(), &fromParent) == 0 &&
-        stat(ParentDirectory(to).c_str(), &toParent) == 0 && SameInode(fromParent, toParent);
-}
+// One move inside one held folder; every path is relative to it.
+class FolderMove {
+public:
+    FolderMove(int folder, const NoReplaceRename& rename) : m_folder(folder), m_rename(rename) {}
 
-// Looks for the name byte for byte: on a case-insensitive file system the
-// OS would also find "A" when asked for "a".
-std::optional<bool> DirectoryHoldsExactly(const std::string& directory, std::string_view name)
-{
-    DIR* dir = opendir(directory.c_str());
-    if (!dir)
-        return std::nullopt;
-    bool found = false;
-    while (dirent* entry = readdir(dir)) {
-        if (name == entry->d_name) {
-            found = true;
-            break;
-        }
-    }
-    closedir(dir);
-    return found;
-}
-
-// The target name exists. It may still be the source itself: the very same
-// path, or the same entry under a name that differs only in letter case on a
-// case-insensitive file system, which the person means as a plain rename.
-MoveResult WhenNameExists(const std::string& from, const std::string& to)
-{
-    const MoveResult taken = Failed(MoveError::NameTaken, EEXIST);
-    if (from == to)
-        return {};
-    struct stat source;
-    struct stat target;
-    if (lstat(from.c_str(), &source) != 0 || lstat(to.c_str(), &target) != 0)
-        return taken;
-    if (!SameInode(source, target))
-        return taken;
-    if (SameEntry(from, to))
-        return {};
-    if (source.st_nlink == 1)
-        return PlainRename(from, to);
-    // Several names share the inode: only an entry spelled exactly like the
-    // target shows that the name belongs to another link.
-    const std::optional<bool> holds = DirectoryHoldsExactly(ParentDirectory(to), NameOf(to));
-    if (!holds || *holds)
-        return taken;
-    return PlainRename(from, to);
-}
-
-// For file systems that refuse RENAME_NOREPLACE: link creates the target
-// atomically or fails because the name is taken, and the unlink that follows
-// cannot replace anything.
-MoveResult MoveByLink(const std::string& from, const std::string& to)
-{
-    if (link(from.c_str(), to.c_str()) == 0) {
-        if (unlink(from.c_str()) == 0)
+    MoveResult Move(const std::string& from, const std::string& to) const
+    {
+        if (m_rename(m_folder, from.c_str(), to.c_str()) == 0)
             return {};
-        const int unlinkError = errno;
-        unlink(to.c_str());
-        return Failed(MoveError::Refused, unlinkError);
+        const int renameError = errno;
+        if (renameError == EEXIST)
+            return WhenNameExists(from, to);
+        // EINVAL: the file system refuses the flag; ENOSYS: a kernel without renameat2.
+        if (renameError == EINVAL || renameError == ENOSYS)
+            return MoveByLink(from, to);
+        return FromErrno(renameError);
     }
-    const int linkError = errno;
-    if (linkError == EEXIST)
-        return WhenNameExists(from, to);
-    const bool linkImpossible = linkError == EPERM || linkError == EOPNOTSUPP ||
-        linkError == EXDEV || linkError == EMLINK;
-    if (!linkImpossible)
-        return FromErrno(linkError);
-    struct stat target;
-    if (lstat(to.c_str(), &target) == 0)
-        return WhenNameExists(from, to);
-    if (errno != ENOENT)
+
+    // A case-insensitive file system finds the file itself under its new
+    // spelling: renameat2 calls the name taken (FUSE even gives the two
+    // spellings different inodes), or the kernel's vfat renames the inode
+    // onto itself, answers success and keeps the old spelling.
+    MoveResult MoveCaseOnly(const std::string& from, const std::string& to) const
+    {
+        const MoveResult direct = Move(from, to);
+        if (direct.ok()) {
+            const std::optional<bool> listed = Lists(to);
+            // In a folder that may be changed but not read, the call's answer
+            // is all there is to go by.
+            if (!listed || *listed)
+                return direct;
+        } else if (direct.error != MoveError::NameTaken) {
+            return direct;
+        }
+        if (!OnlyTheSourceMatches(from, to))
+            return direct.ok() ? Failed(MoveError::Refused, 0) : direct;
+        return ThroughTemporaryName(from, to);
+    }
+
+private:
+    std::optional<struct stat> Status(const std::string& path) const
+    {
+        struct stat st;
+        if (fstatat(m_folder, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return std::nullopt;
+        return st;
+    }
+
+    MoveResult PlainRename(const std::string& from, const std::string& to) const
+    {
+        if (renameat(m_folder, from.c_str(), m_folder, to.c_str()) == 0)
+            return {};
         return FromErrno(errno);
-    // Last resort (a directory, or a file system without hard links): a
-    // plain rename. A file created under the target name between the check
-    // above and this call would be replaced; nothing better is left here.
-    return PlainRename(from, to);
-}
+    }
+
+    // The names in the folder that path is in, byte for byte: on a
+    // case-insensitive file system the OS would also find "A" when asked
+    // for "a". false when the folder cannot be read.
+    template <typename Visit>
+    bool ReadNamesBeside(const std::string& path, Visit visit) const
+    {
+        const int fd = openat(m_folder, ParentDirectory(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        DIR* dir = fdopendir(fd);
+        if (!dir) {
+            close(fd);
+            return false;
+        }
+        while (dirent* entry = readdir(dir))
+            visit(std::string_view(entry->d_name));
+        closedir(dir);
+        return true;
+    }
+
+    std::optional<bool> Lists(const std::string& path) const
+    {
+        const std::string_view name = NameOf(path);
+        bool found = false;
+        if (!ReadNamesBeside(path, [&](std::string_view entry) { found = found || entry == name; }))
+            return std::nullopt;
+        return found;
+    }
+
+    // The new spelling is taken by the source alone: the one entry that
+    // matches it without regard to case is the source's own.
+    bool OnlyTheSourceMatches(const std::string& from, const std::string& to) const
+    {
+        const std::string_view source = NameOf(from);
+        const std::string_view target = NameOf(to);
+        std::vector<std::string> matches;
+        const bool read = ReadNamesBeside(to, [&](std::string_view entry) {
+            if (EqualIgnoringAsciiCase(entry, target))
+                matches.emplace_back(entry);
+        });
+        return read && matches.size() == 1 && matches.front() == source;
+    }
+
+    // Two steps, each one that never replaces: the old spelling goes away
+    // before the new one is asked for.
+    MoveResult ThroughTemporaryName(const std::string& from, const std::string& to) const
+    {
+        constexpr int kAttempts = 16;
+        std::string temporary;
+        MoveResult first = kTaken;
+        for (int attempt = 0; attempt < kAttempts && first.error == MoveError::NameTaken; ++attempt) {
+            temporary = Beside(from, ".sorabun-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
+            first = Move(from, temporary);
+        }
+        if (!first.ok())
+            return first;
+        const MoveResult second = Move(temporary, to);
+        if (second.ok() && Lists(to).value_or(true))
+            return second;
+        // Nothing may stay under the temporary name: back to the old one.
+        const std::string& where = second.ok() ? to : temporary;
+        Move(where, from);
+        return second.ok() ? Failed(MoveError::Refused, 0) : second;
+    }
+
+    // "d/a" and "./d/a" are one entry although their bytes differ.
+    bool SameEntry(const std::string& from, const std::string& to) const
+    {
+        if (NameOf(from) != NameOf(to))
+            return false;
+        const std::optional<struct stat> fromParent = Status(ParentDirectory(from) + "/.");
+        const std::optional<struct stat> toParent = Status(ParentDirectory(to) + "/.");
+        return fromParent && toParent && SameInode(*fromParent, *toParent);
+    }
+
+    // The target name exists. It may still be the source itself: the very
+    // same path, or the same entry under a name that differs only in letter
+    // case on a case-insensitive file system, which the person means as a
+    // plain rename.
+    MoveResult WhenNameExists(const std::string& from, const std::string& to) const
+    {
+        if (from == to)
+            return {};
+        const std::optional<struct stat> source = Status(from);
+        const std::optional<struct stat> target = Status(to);
+        if (!source || !target || !SameInode(*source, *target))
+            return kTaken;
+        if (SameEntry(from, to))
+            return {};
+        if (source->st_nlink == 1)
+            return PlainRename(from, to);
+        // Several names share the inode: only an entry spelled exactly like
+        // the target shows that the name belongs to another link.
+        const std::optional<bool> holds = Lists(to);
+        if (!holds || *holds)
+            return kTaken;
+        return PlainRename(from, to);
+    }
+
+    // For file systems that refuse RENAME_NOREPLACE: link creates the target
+    // atomically or fails because the name is taken, and the unlink that
+    // follows cannot replace anything.
+    MoveResult MoveByLink(const std::string& from, const std::string& to) const
+    {
+        if (linkat(m_folder, from.c_str(), m_folder, to.c_str(), 0) == 0) {
+            if (unlinkat(m_folder, from.c_str(), 0) == 0)
+                return {};
+            const int unlinkError = errno;
+            unlinkat(m_folder, to.c_str(), 0);
+            return Failed(MoveError::Refused, unlinkError);
+        }
+        const int linkError = errno;
+        if (linkError == EEXIST)
+            return WhenNameExists(from, to);
+        const bool linkImpossible = linkError == EPERM || linkError == EOPNOTSUPP ||
+            linkError == EXDEV || linkError == EMLINK;
+        if (!linkImpossible)
+            return FromErrno(linkError);
+        const std::optional<struct stat> source = Status(from);
+        if (!source)
+            return FromErrno(errno);
+        if (S_ISDIR(source->st_mode))
+            return MoveDirectoryChecked(from, to);
+        return MoveOntoClaim(from, to);
+    }
+
+    // Without renameat2's flag and without hard links (FUSE, a FAT card):
+    // the new name is first created exclusively, so that nobody else can
+    // create it, and the file is then renamed onto that claim while it is
+    // still the empty file made here.
+    //
+    // What remains: between the last check and the rename, a process that
+    // removes the claim and puts a file of its own under the name at once
+    // would lose that file, and one that writes into the claim in that
+    // moment writes into a file that is about to be replaced. Both take a
+    // name that another process had created; a process that creates the
+    // name exclusively always finds the claim and keeps its file.
+    MoveResult MoveOntoClaim(const std::string& from, const std::string& to) const
+    {
+        const int fd = openat(m_folder, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            const int claimError = errno;
+            return claimError == EEXIST ? WhenNameExists(from, to) : FromErrno(claimError);
+        }
+        struct stat claim;
+        const bool known = fstat(fd, &claim) == 0;
+        close(fd);
+        if (!known)
+            return FromErrno(EIO);
+        if (!IsOurClaim(to, claim))
+            return kTaken;
+        if (renameat(m_folder, from.c_str(), m_folder, to.c_str()) == 0)
+            return {};
+        const int renameError = errno;
+        if (IsOurClaim(to, claim))
+            unlinkat(m_folder, to.c_str(), 0);
+        return FromErrno(renameError);
+    }
+
+    bool IsOurClaim(const std::string& path, const struct stat& claim) const
+    {
+        const std::optional<struct stat> now = Status(path);
+        return now && SameInode(*now, claim) && S_ISREG(now->st_mode) && now->st_size == 0;
+    }
+
+    // A directory cannot be renamed onto a file claim, and renaming it onto
+    // a directory claim fails on the file systems that come here (FUSE
+    // answers EPERM). A plain rename of a directory can replace nothing but
+    // an empty directory (a file or a folder with content makes it fail), so
+    // the only thing at stake is an empty folder made under the name after
+    // the check below.
+    MoveResult MoveDirectoryChecked(const std::string& from, const std::string& to) const
+    {
+        if (Status(to))
+            return WhenNameExists(from, to);
+        if (errno != ENOENT)
+            return FromErrno(errno);
+        return PlainRename(from, to);
+    }
+
+    int m_folder;
+    const NoReplaceRename& m_rename;
+};
 
 }  // namespace
+
+MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CString& to,
+                      const NoReplaceRename& rename)
+{
+    const std::optional<std::string> source = NativeRelativePath(from);
+    const std::optional<std::string> target = NativeRelativePath(to);
+    if (!source || !target)
+        return Failed(MoveError::Unmappable, 0);
+    if (!folder.IsOpen())
+        return Failed(MoveError::Refused, EBADF);
+    const FolderMove move(folder.Fd(), rename);
+    if (IsCaseOnlyChange(*source, *target))
+        return move.MoveCaseOnly(*source, *target);
+    return move.Move(*source, *target);
+}
 
 MoveResult MoveFile(const CString& directory, const CString& from, const CString& to,
                     const NoReplaceRename& rename)
 {
-    const std::optional<std::string> source = NativeEntryPath(directory, from);
-    const std::optional<std::string> target = NativeEntryPath(directory, to);
-    if (!source || !target)
+    const std::optional<std::string> native = NativePath(directory);
+    if (!native)
         return Failed(MoveError::Unmappable, 0);
-    if (rename(source->c_str(), target->c_str()) == 0)
-        return {};
-    const int renameError = errno;
-    if (renameError == EEXIST)
-        return WhenNameExists(*source, *target);
-    // EINVAL: the file system refuses the flag; ENOSYS: a kernel without renameat2.
-    if (renameError == EINVAL || renameError == ENOSYS)
-        return MoveByLink(*source, *target);
-    return FromErrno(renameError);
+    // An empty directory text joins names from the root, as a leading separator does.
+    const FolderHandle folder = FolderHandle::OpenNative(native->empty() ? std::string("/") : *native);
+    if (!folder.IsOpen())
+        return FromErrno(errno);
+    return MoveFileIn(folder, from, to, rename);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Renaming in the role of MoveFileA: never replaces an existing file, atomic.
+// Renaming in the role of MoveFileA: never replaces an existing file.
 
 #include "CString.h"
+#include "FolderHandle.h"
 
 enum class MoveError {
     None,
@@ -17,19 +18,30 @@ struct MoveResult {
     bool ok() const { return error == MoveError::None; }
 };
 
-// The first call a move makes: renameat2 with RENAME_NOREPLACE, answering 0,
-// or -1 with errno set. A test plays a file system that refuses the flag
-// (FUSE answers EINVAL) by passing one of its own.
+// The first call a move makes: renameat2 with RENAME_NOREPLACE, both paths
+// relative to the folder handle, answering 0, or -1 with errno set. A test
+// plays another file system by passing one of its own: one that refuses the
+// flag (FUSE answers EINVAL), or one that answers success for a change of
+// letter case and changes nothing (the kernel's vfat).
 class NoReplaceRename {
 public:
     virtual ~NoReplaceRename() = default;
-    virtual int operator()(const char* from, const char* to) const;
+    virtual int operator()(int folder, const char* from, const char* to) const;
 };
 
-// Renames the entry from in directory to to, both as NativeEntryPath joins
-// them (a "/" in to leads into a subfolder). The same file under the same
-// name, or under a name that differs only in letter case on a case-insensitive
-// file system, is a plain rename and succeeds; a hard link of it under another
-// name is a taken name.
+// Renames the entry from to to inside the held folder, both read as
+// NativeRelativePath reads them (a "/" in to leads into a subfolder). The
+// folder is the one held, whatever now has its path.
+//
+// Never replaces a file, also where the file system offers neither
+// RENAME_NOREPLACE nor hard links. The same file under the same name is a
+// plain success. A new name that differs only in letter case is a rename on
+// a case-insensitive file system too, and succeeds only once the folder lists
+// the new spelling. A hard link of the file under the new name is a taken
+// name. A folder that holds nothing refuses every move.
+MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CString& to,
+                      const NoReplaceRename& rename = NoReplaceRename());
+
+// The same inside the folder the directory text names at this moment.
 MoveResult MoveFile(const CString& directory, const CString& from, const CString& to,
                     const NoReplaceRename& rename = NoReplaceRename());

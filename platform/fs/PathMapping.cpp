@@ -33,22 +33,27 @@ std::optional<std::string> NativePath(const CString& path)
     return CollapseSeparators(path.Bytes(), true);
 }
 
-std::optional<std::string> NativeEntryPath(const CString& directory, const CString& name)
+std::optional<std::string> NativeRelativePath(const CString& name)
 {
     if (HoldsBackslash(name))
         return std::nullopt;
+    std::optional<std::string> entry = CollapseSeparators(name.Bytes(), false);
+    if (entry && !entry->empty() && entry->front() == '/')
+        entry->erase(0, 1);
+    return entry;
+}
+
+std::optional<std::string> NativeEntryPath(const CString& directory, const CString& name)
+{
     std::optional<std::string> native = NativePath(directory);
-    const std::optional<std::string> entry = CollapseSeparators(name.Bytes(), false);
+    const std::optional<std::string> entry = NativeRelativePath(name);
     if (!native || !entry)
         return std::nullopt;
     // The name walks on its own: next to the directory's bytes a Shift_JIS
     // name could read otherwise.
     if (native->empty() || native->back() != '/')
         *native += '/';
-    if (!entry->empty() && entry->front() == '/')
-        *native += entry->substr(1);
-    else
-        *native += *entry;
+    *native += *entry;
     return native;
 }
 

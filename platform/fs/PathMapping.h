@@ -20,6 +20,11 @@ std::optional<std::string> NativePath(const CString& path);
 // it would lead to another file.
 std::optional<std::string> NativeEntryPath(const CString& directory, const CString& name);
 
+// The entry name as a path relative to the folder it is in: separators as
+// in NativeEntryPath, a leading one dropped ("/sub/x" is sub/x inside the
+// folder, never a path from the root); nullopt as there.
+std::optional<std::string> NativeRelativePath(const CString& name);
+
 // Whether the name holds the character "\", which no path of the program can
 // carry as part of a name.
 bool HoldsBackslash(const CString& name);

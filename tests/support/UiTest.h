@@ -4,7 +4,7 @@
 
 #include "CDialog.h"
 #include "ControlLookup.h"
-#include "ScriptedModalLoop.h"
+#include "ScriptedModal.h"
 
 #include <QString>
 #include <Qt>

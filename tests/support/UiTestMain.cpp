@@ -3,7 +3,7 @@
 // from the executable, as the program's does.
 
 #include "CWinApp.h"
-#include "ScriptedModalLoop.h"
+#include "ScriptedModal.h"
 #include "ScriptedPlatform.h"
 
 #include <gtest/gtest.h>

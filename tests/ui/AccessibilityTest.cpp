@@ -4,7 +4,6 @@
 
 #include "CRenameDialog.h"
 #include "CWinApp.h"
-#include "ControlText.h"
 #include "ExtensionMode.h"
 #include "MainDialogFixture.h"
 #include "UiTest.h"
@@ -32,7 +31,7 @@ QWidget* StaticWithText(CDialog& dialog, const char8_t* text)
 {
     const QString wanted = Q(Utf8(text));
     for (QWidget* child : WidgetOf(dialog)->findChildren<QWidget*>()) {
-        if (ControlText(child) == wanted)
+        if (TextOfControl(child) == wanted)
             return child;
     }
     return nullptr;

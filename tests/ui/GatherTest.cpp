@@ -5,7 +5,6 @@
 #include "MainDialogFixture.h"
 
 #include "Messages.h"
-#include "QtText.h"
 #include "TextForms.h"
 #include "resource.h"
 
@@ -17,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,7 +73,7 @@ protected:
         ASSERT_EQ(utimensat(AT_FDCWD, Path(name).c_str(), stamps, 0), 0) << name;
     }
 
-    std::string FieldText() { return FromQString(TextOf(IDC_DIRECTORY)).Bytes(); }
+    std::string FieldText() { return TextOf(IDC_DIRECTORY).toStdString(); }
 };
 
 // Seconds as nanoseconds.
@@ -154,25 +154,53 @@ TEST_F(GatherTest, TimeSortOrdersOldestFirstAndDropsWhatIsGone)
     });
 }
 
-// TimeSort reads no control: the entries are looked up in the directory last
-// taken from the field, and the field keeps what was typed since.
-TEST_F(GatherTest, TimeSortUsesTheDirectoryAsLastExchanged)
+// The entries are looked up in the folder they were listed from, held since:
+// not in a folder typed into the field since, read by a command or not, nor
+// in a folder that has taken the listed one's path. Under either, a looked-up
+// "a" alone would come back.
+TEST_F(GatherTest, TimeSortLooksTheEntriesUpInTheListsFolder)
 {
-    MakeDirectory("listed");
-    MakeDirectory("typed");
-    MakeFile("listed/a");
-    MakeFile("listed/b");
-    MakeFile("typed/a");
-    SetTime("listed/a", S(2));
-    SetTime("listed/b", S(1));
-    SetTime("typed/a", S(1));
+    struct Row {
+        const char* label;
+        std::function<void()> change;
+        std::string field;
+    };
+    const Row rows[] = {
+        {"another folder typed, not read", [this] { ReplaceText(IDC_DIRECTORY, Q(Path("typed"))); }, "typed"},
+        {"another folder typed and read by a cancelled rename",
+         [this] {
+             ReplaceText(IDC_DIRECTORY, Q(Path("typed")));
+             scripted_modal::Expect([](const ScriptedRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
+             Click(IDC_RENAME);
+             EXPECT_EQ(dlg.m_directory.Bytes(), Path("typed"));
+         },
+         "typed"},
+        {"the listed folder moved away, another made at its path",
+         [this] {
+             std::filesystem::rename(Path("listed"), Path("moved"));
+             std::filesystem::rename(Path("typed"), Path("listed"));
+         },
+         "listed"},
+    };
     Run([&] {
-        List("listed");
-        ReplaceText(IDC_DIRECTORY, Q(Path("typed")));
-        Click(IDC_TIME_SORT);
-        EXPECT_EQ(Entries(), (std::vector<std::string>{"b", "a"}));
-        EXPECT_EQ(FieldText(), Path("typed"));
-        EXPECT_EQ(dlg.m_directory.Bytes(), Path("listed"));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            for (const char* folder : {"listed", "moved", "typed"})
+                std::filesystem::remove_all(Path(folder));
+            MakeDirectory("listed");
+            MakeDirectory("typed");
+            MakeFile("listed/a");
+            MakeFile("listed/b");
+            MakeFile("typed/a");
+            SetTime("listed/a", S(2));
+            SetTime("listed/b", S(1));
+            SetTime("typed/a", S(1));
+            List("listed");
+            row.change();
+            Click(IDC_TIME_SORT);
+            EXPECT_EQ(Entries(), (std::vector<std::string>{"b", "a"}));
+            EXPECT_EQ(FieldText(), Path(row.field));
+        }
     });
 }
 
@@ -234,9 +262,10 @@ struct PickRow {
 };
 
 // Each row starts from an empty list and field, lists its folder if it has
-// one, types another if it has one, then makes its choices. The directory is
-// compared with the field as it reads when the dialog has closed.
-TEST_F(GatherTest, PickedFilesMergeByDirectoryAndExactName)
+// one, types another if it has one, then makes its choices. The list keeps
+// its entries only for files from the very folder they are in, whatever text
+// names it and whatever the field says.
+TEST_F(GatherTest, PickedFilesMergeByTheListsFolderAndExactName)
 {
     MakeDirectory("d");
     MakeDirectory("bak");
@@ -253,7 +282,8 @@ TEST_F(GatherTest, PickedFilesMergeByDirectoryAndExactName)
          {"a", "b", "c"}, d},
         {"one file in the same directory", "d", nullptr, {{d + "/c"}}, {"a", "b", "c"}, d},
         {"another directory empties the list", "d", nullptr, {{e + "/x", e + "/y"}}, {"x", "y"}, e},
-        {"a trailing separator makes another text", "d/", nullptr, {{d + "/x"}}, {"x"}, d},
+        {"a trailing separator names the same folder", "d/", nullptr, {{d + "/x"}}, {"a", "b", "x"}, d},
+        {"another path to the same folder", "e/../d", nullptr, {{d + "/x"}}, {"a", "b", "x"}, d},
         {"a.txt is added when a.txt.bak is listed", "bak", nullptr, {{Path("bak/a.txt")}}, {"a.txt", "a.txt.bak"},
          Path("bak")},
         {"A.TXT is added when a.txt is listed", nullptr, nullptr, {{e + "/a.txt"}, {e + "/A.TXT", e + "/a.txt"}},
@@ -270,10 +300,10 @@ TEST_F(GatherTest, PickedFilesMergeByDirectoryAndExactName)
          {{e + "/\x83\x5C\x83\x74\x83\x67.txt"}}, {"\x83\x5C\x83\x74\x83\x67.txt"}, e},
         {"a Shift_JIS folder is the directory", nullptr, nullptr, {{Path("\x83\x5C/a")}}, {"a"},
          Path("\x83\x5C")},
-        {"several: the unread field, not the member, is compared", "d", "e", {{e + "/x", e + "/y"}},
-         {"a", "b", "x", "y"}, e},
-        {"one: the unread field, not the member, is compared", "d", "e", {{e + "/x"}}, {"a", "b", "x"}, e},
-        {"one: the member's folder is not the unread field's", "d", "e", {{d + "/x"}}, {"x"}, d},
+        {"several from the folder typed, not listed, empty the list", "d", "e", {{e + "/x", e + "/y"}},
+         {"x", "y"}, e},
+        {"one from the folder typed, not listed, empties the list", "d", "e", {{e + "/x"}}, {"x"}, e},
+        {"one from the listed folder, another typed, keeps the list", "d", "e", {{d + "/x"}}, {"a", "b", "x"}, d},
     };
     Run([&] {
         for (const PickRow& row : rows) {
@@ -292,6 +322,28 @@ TEST_F(GatherTest, PickedFilesMergeByDirectoryAndExactName)
             EXPECT_EQ(dlg.m_directory.Bytes(), row.directory);
             EXPECT_EQ(FieldText(), DisplayUtf8(row.directory));
         }
+    });
+}
+
+// A folder that has taken the listed folder's path is another folder: files
+// picked there start a new list, and those picked in the listed folder where
+// it went join it.
+TEST_F(GatherTest, ThePickerTellsTheListedFolderFromOneAtItsOldPath)
+{
+    MakeDirectory("d");
+    MakeFile("d/a");
+    Run([&] {
+        List("d");
+        std::filesystem::rename(Path("d"), Path("moved"));
+        MakeDirectory("d");
+        ExpectPick({Path("moved/b")});
+        Click(IDC_SELECT_FILES);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(dlg.m_directory.Bytes(), Path("moved"));
+        ExpectPick({Path("d/c")});
+        Click(IDC_SELECT_FILES);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"c"}));
+        EXPECT_EQ(dlg.m_directory.Bytes(), Path("d"));
     });
 }
 
@@ -432,7 +484,7 @@ TEST_F(GatherTest, BrowserPreselectsTheFieldTextAndCancelChangesNothing)
             EXPECT_EQ(seen.caption.Bytes(), Utf8(u8"フォルダを選択してください"));
             EXPECT_EQ(seen.owner, &dlg);
             EXPECT_EQ(seen.initialPath.Bytes(), row.preselected);
-            EXPECT_EQ(FieldText(), FromQString(row.typed).Bytes());
+            EXPECT_EQ(FieldText(), row.typed.toStdString());
             EXPECT_EQ(Entries(), (std::vector<std::string>{"a"}));
         }
         EXPECT_EQ(NestedRuns(), 5) << "no message";

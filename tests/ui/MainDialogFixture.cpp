@@ -1,7 +1,6 @@
 #include "MainDialogFixture.h"
 
 #include "CWinApp.h"
-#include "ControlText.h"
 #include "ResourceTypes.h"
 #include "resource.h"
 
@@ -46,7 +45,7 @@ QWidget* MainDialogTest::Control(int id)
 
 QString MainDialogTest::TextOf(int id)
 {
-    return ControlText(Control(id));
+    return TextOfControl(Control(id));
 }
 
 bool MainDialogTest::IsChecked(int id)

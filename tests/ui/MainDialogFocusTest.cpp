@@ -4,7 +4,6 @@
 
 #include "MainDialogFixture.h"
 
-#include "DialogWindow.h"
 #include "ExtensionMode.h"
 #include "Messages.h"
 #include "resource.h"
@@ -190,8 +189,7 @@ TEST_F(MainDialogFocusTest, AboutBoxFromTheHelpMenuShowsTheVersionAndReturnsTheF
                 EXPECT_EQ(run.templateId, static_cast<unsigned>(IDD_ABOUTBOX));
                 EXPECT_EQ(run.owner, &dlg);
                 EXPECT_EQ(run.caption, CString(u8"ﾊﾞｰｼﾞｮﾝ情報 Sorabun"));
-                auto* about = qobject_cast<DialogWindow*>(run.window);
-                QWidget* version = about ? about->Control(IDC_VERSION_TEXT) : nullptr;
+                QWidget* version = FindChildByControlId(run, IDC_VERSION_TEXT);
                 versions.push_back(version ? version->property("text").toString() : QString());
                 PressKey(WindowOf(run), Qt::Key_Escape);
             });

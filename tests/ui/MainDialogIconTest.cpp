@@ -3,11 +3,10 @@
 
 #include "MainDialogFixture.h"
 
-#include "DialogWindow.h"
-#include "IconImages.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 namespace {
 
@@ -34,27 +33,29 @@ TEST_F(MainDialogTest, MinimisedWindowDrawsItsIconCentredInTheClientArea)
         {"the template's client", QSize(), QPoint()},
     };
     Run([&] {
-        auto* window = qobject_cast<DialogWindow*>(WidgetOf(dlg));
+        QWidget* window = WidgetOf(dlg);
+        QWidget* clientArea = ClientOf(dlg);
         ASSERT_NE(window, nullptr);
+        ASSERT_NE(clientArea, nullptr);
         window->showMinimized();
         ASSERT_TRUE(dlg.IsIconic());
-        const QSize own = window->Client()->size();
-        ASSERT_GT(window->Client()->y(), 0) << "the menu bar stands above the client";
+        const QSize own = clientArea->size();
+        ASSERT_GT(clientArea->y(), 0) << "the menu bar stands above the client";
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
             const QSize client = row.client.isEmpty() ? own : row.client;
             const QPoint inClient = row.client.isEmpty()
                 ? QPoint((client.width() - 32 + 1) / 2, (client.height() - 32 + 1) / 2)
                 : row.inClient;
-            window->Client()->resize(client);
+            clientArea->resize(client);
 
             QImage expected(window->size(), QImage::Format_ARGB32_Premultiplied);
             expected.fill(window->palette().window().color());
-            QPainter(&expected).drawPixmap(window->Client()->pos() + inClient, IconOf(dlg.m_hIcon).pixmap(32));
+            QPainter(&expected).drawPixmap(clientArea->pos() + inClient, IconPicture(dlg.m_hIcon, 32));
             EXPECT_TRUE(PaintedAlone(window) == expected)
                 << "the icon is not at " << inClient.x() << ", " << inClient.y() << " of the client";
         }
-        window->Client()->resize(own);
+        clientArea->resize(own);
         window->showNormal();
     });
 }

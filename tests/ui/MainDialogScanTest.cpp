@@ -100,6 +100,9 @@ TEST_F(MainDialogScanTest, ThreePathsOfTheScan)
     };
     const Row rows[] = {
         {"empty field", "", kMsgEnterDirectory, kSeed, "", ""},
+        // Nothing is left once the quotes are gone: no folder is named, not the root.
+        {"a lone quote", quote, kMsgEnterDirectory, kSeed, "", quote},
+        {"a pair of quotes", quote + quote, kMsgEnterDirectory, kSeed, "", quote + quote},
         {"missing directory", missing, kMsgDirectoryNotFound, kSeed, missing, missing},
         {"missing directory in quotes", quote + missing + quote, kMsgDirectoryNotFound, kSeed, missing,
          quote + missing + quote},

@@ -68,7 +68,7 @@ protected:
         SCOPED_TRACE(name);
         ASSERT_TRUE(WaitSettled());
         const PreviewState state = Preview();
-        EXPECT_EQ(state.wantedPath, Path(name));
+        EXPECT_EQ(state.wantedName, name);
         EXPECT_EQ(CentreColour(state.picture), colour);
         EXPECT_TRUE(state.info.startsWith(Q(name))) << state.info.toStdString();
     }
@@ -137,7 +137,7 @@ TEST_F(PreviewWindowTest, ItFollowsTheSelectionAndIsBlankWithoutOne)
     WritePhotos();
     Run([&] {
         PressKey(dlg, Qt::Key_F3);
-        EXPECT_TRUE(Preview().wantedPath.empty()) << "an empty list shows nothing";
+        EXPECT_TRUE(Preview().wantedName.empty()) << "an empty list shows nothing";
         ListFolder();
         ExpectShows("a.png", kPhotos[0].second);
         PressKey(dlg, Qt::Key_Down);
@@ -148,7 +148,7 @@ TEST_F(PreviewWindowTest, ItFollowsTheSelectionAndIsBlankWithoutOne)
         Click(IDC_CLEAR_LIST);
         QTest::qWait(50);
         const PreviewState cleared = Preview();
-        EXPECT_TRUE(cleared.wantedPath.empty());
+        EXPECT_TRUE(cleared.wantedName.empty());
         EXPECT_TRUE(cleared.picture.isNull());
         EXPECT_TRUE(cleared.info.isEmpty());
     });
@@ -172,7 +172,7 @@ TEST_F(PreviewWindowTest, TheWalkWithThePreviewOpenKeepsFocusAndShowsEachNextPho
             bool focusInDialog = false;
             bool f3Worked = false;
             scripted_modal::Expect([&](const ScriptedRun& run) {
-                shownInDialog = Preview().wantedPath;
+                shownInDialog = Preview().wantedName;
                 PressKey(WindowOf(run), Qt::Key_F3);
                 f3Worked = !Preview().open;
                 PressKey(WindowOf(run), Qt::Key_F3);
@@ -184,7 +184,7 @@ TEST_F(PreviewWindowTest, TheWalkWithThePreviewOpenKeepsFocusAndShowsEachNextPho
                 PressKey(WindowOf(run), Qt::Key_Return);
             });
             PressKey(dlg, Qt::Key_Return);
-            EXPECT_EQ(shownInDialog, Path(kPhotos[i].first));
+            EXPECT_EQ(shownInDialog, kPhotos[i].first);
             EXPECT_TRUE(f3Worked) << "F3 in the rename dialog";
             EXPECT_TRUE(focusInDialog) << "the preview took the focus from the rename dialog";
             EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
@@ -198,7 +198,7 @@ TEST_F(PreviewWindowTest, TheWalkWithThePreviewOpenKeepsFocusAndShowsEachNextPho
             QTest::qWait(0);
             QApplication::processEvents();
             const PreviewState state = Preview();
-            EXPECT_EQ(state.wantedPath, Path(kPhotos[next].first));
+            EXPECT_EQ(state.wantedName, kPhotos[next].first);
             EXPECT_TRUE(state.settled) << "the next photo was not prepared ahead";
             EXPECT_EQ(CentreColour(state.picture), kPhotos[next].second);
         }
@@ -227,7 +227,7 @@ TEST_F(PreviewWindowTest, HeldArrowDecodesOnlyTheNewest)
         }
         ASSERT_TRUE(WaitSettled(10000));
         const PreviewState state = Preview();
-        EXPECT_EQ(state.wantedPath, Path("p059.png"));
+        EXPECT_EQ(state.wantedName, "p059.png");
         EXPECT_EQ(CentreColour(state.picture), QColor(59 * 4, 100, 100));
         EXPECT_LT(PreviewDecodesStarted() - before, kEntries - 1) << "every key's request was decoded";
     });

@@ -16,7 +16,11 @@
 #include <QListView>
 #include <QTest>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +113,17 @@ void ExpectCancelledRename(std::string* oldNameShown = nullptr)
             *oldNameShown = Shown(FindChildByControlId(run, IDC_OLD_NAME));
         PressKey(WindowOf(run), Qt::Key_Escape);
     });
+}
+
+// Every file of a folder with its content.
+Files SnapshotOf(const std::string& folder)
+{
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 int RenameDialogRuns()
@@ -377,34 +392,58 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
     EXPECT_EQ(dir.Snapshot(), (Files{{"01 new.doc", "content of a.txt"}, {"b.txt", "content of b.txt"}}));
 }
 
-TEST_F(RenameCommandTest, TheMoveIsTriedInTheDirectoryTheFieldShowsNow)
+// The rename renames the file the list shows, in the folder it was listed
+// from: not the file of the same name in a folder typed into the field since
+// (Enter there runs the rename), nor one in a folder that has taken the
+// listed folder's path.
+TEST_F(RenameCommandTest, TheListedFileIsRenamedWhereverTheFieldOrItsFolderPathLeads)
 {
-    TempDirectory dir;
-    WriteFiles(dir, {"a.txt", "b.txt"});
-    const Files before = dir.Snapshot();
-    CMainDialog dlg;
-    SeenMessage seen;
-    RunMainWindow(dlg, [&] {
-        ListDirectory(dlg, dir);
-        Click(ControlWidget(dlg, IDC_DIRECTORY));
-        PressKey(dlg, Qt::Key_End);
-        TypeText(dlg, QStringLiteral("/elsewhere"));
-        scripted_modal::Expect([&](const ScriptedRun& run) {
-            TypeText(WindowOf(run), QStringLiteral("x"));
-            ExpectMessageBox(seen);
-            PressKey(WindowOf(run), Qt::Key_Return);
-            PressKey(WindowOf(run), Qt::Key_Escape);
+    enum class Change { TypeAnotherFolder, MoveTheFolderAway };
+    struct Row {
+        const char* label;
+        Change change;
+    };
+    const Row rows[] = {
+        {"another folder typed into the field", Change::TypeAnotherFolder},
+        {"the listed folder moved, another made at its path", Change::MoveTheFolderAway},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        scripted_modal::ClearLog();
+        TempDirectory root;
+        const std::string listed = root.MakeDirectory("d");
+        const std::string other = root.MakeDirectory("B");
+        root.Write("d/a.txt", "listed a");
+        root.Write("d/b.txt", "listed b");
+        root.Write("B/a.txt", "other a");
+        std::string listedNow = listed;
+        std::string otherNow = other;
+        CMainDialog dlg;
+        RunMainWindow(dlg, [&] {
+            TabTo(dlg, IDC_DIRECTORY);
+            TypeText(dlg, ToQ(listed));
+            TabTo(dlg, IDC_ADD_ALL_FILES);
+            PressKey(dlg, Qt::Key_Space);
+            if (row.change == Change::TypeAnotherFolder) {
+                TabTo(dlg, IDC_DIRECTORY);
+                PressKey(dlg, Qt::Key_A, Qt::ControlModifier);
+                TypeText(dlg, ToQ(other));
+            } else {
+                listedNow = root.Path("moved");
+                ASSERT_EQ(rename(listed.c_str(), listedNow.c_str()), 0);
+                ASSERT_EQ(rename(other.c_str(), listed.c_str()), 0);
+                otherNow = listed;
+                TabTo(dlg, IDC_DIRECTORY);
+            }
+            ExpectRename("x");
+            PressKey(dlg, Qt::Key_Return);  // in the directory field: the default button
+            EXPECT_EQ(Entries(dlg), (Names{"x.txt", "b.txt"}));
+            EXPECT_EQ(Selection(dlg), 1);
         });
-        PressKey(dlg, Qt::Key_Return);  // in the directory field: the default button
-        EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
-        EXPECT_EQ(Selection(dlg), 0);
-    });
-    EXPECT_TRUE(seen.seen);
-    EXPECT_EQ(Utf8(seen.text), Utf8(kMsgCannotRename));
-    EXPECT_NE(seen.owner, nullptr);
-    EXPECT_NE(seen.owner, &dlg) << "the rename dialog owns its message";
-    EXPECT_EQ(Utf8(dlg.m_directory), dir.Path() + "/elsewhere");
-    EXPECT_EQ(dir.Snapshot(), before);
+        EXPECT_EQ(RenameDialogRuns(), 1);
+        EXPECT_EQ(SnapshotOf(listedNow), (Files{{"x.txt", "listed a"}, {"b.txt", "listed b"}}));
+        EXPECT_EQ(SnapshotOf(otherNow), (Files{{"a.txt", "other a"}}));
+    }
 }
 
 TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)

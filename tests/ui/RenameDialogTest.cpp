@@ -93,7 +93,7 @@ protected:
         dlg.m_extension = extension;
         dlg.m_extMode = extMode;
         dlg.m_autoNumber = numbering;
-        dlg.m_directory = dir.Text();
+        dlg.m_folder = FolderHandle::Open(dir.Text());
         dlg.m_sequence = sequence;
     }
 
@@ -327,7 +327,7 @@ TEST_F(RenameDialogTest, ConfirmingMovesTheFileInItsDirectory)
         here.Write("other.txt", "other");
         CRenameDialog dlg;
         Fill(dlg, row.oldName, row.extMode, u8"", row.numbering, row.sequence);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         const int result = RunDialog(dlg, [&] {
             TypeText(dlg, ToQ(row.typed));
             PressKey(dlg, Qt::Key_Return);
@@ -366,7 +366,7 @@ TEST_F(RenameDialogTest, AShiftJisNameKeepsItsBytesUntilRetyped)
         CRenameDialog dlg;
         Fill(dlg, u8"", row.extMode);
         dlg.m_oldName = CString::FromBytes(legacy);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         if (row.how == How::ShiftAtOpening)
             HoldShift();
         const int result = RunDialog(dlg, [&] {
@@ -434,7 +434,7 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
     const Row rows[] = {
         {"the new name is taken", "", u8"a.txt", QStringLiteral("b")},
         {"the old file is gone", "", u8"gone.txt", QStringLiteral("x")},
-        {"the directory is another one", "/nowhere", u8"a.txt", QStringLiteral("x")},
+        {"no folder held: its directory is missing", "/nowhere", u8"a.txt", QStringLiteral("x")},
         {"a slash into a missing directory", "", u8"a.txt", QStringLiteral("sub/x")},
         {"a backslash into a missing directory", "", u8"a.txt", QStringLiteral("sub\\x")},
         {"longer than a file name may be", "", u8"a.txt", QString(300, QLatin1Char('x'))},
@@ -444,7 +444,7 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
         const auto before = dir.Snapshot();
         CRenameDialog dlg;
         Fill(dlg, row.oldName, EXT_KEEP, u8"doc");
-        dlg.m_directory = dir.Text() + CString(row.directorySuffix.c_str());
+        dlg.m_folder = FolderHandle::Open(dir.Text() + CString(row.directorySuffix.c_str()));
         SeenMessage seen;
         const int result = RunDialog(dlg, [&] {
             TypeText(dlg, row.typed);
@@ -548,7 +548,7 @@ TEST_F(RenameDialogTest, AccessKeysActWithoutTypingTheirLetter)
         here.Write("b.txt", "beta");
         CRenameDialog dlg;
         Fill(dlg, u8"a.txt", EXT_KEEP);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         std::map<int, std::unique_ptr<QSignalSpy>> spies;
         std::string typedAfter;
         int focusAfter = 0;
@@ -726,7 +726,7 @@ TEST_F(RenameDialogTest, ConfirmingMovesToTheNameComposedAtThatMoment)
         here.Write("a.txt", "alpha");
         CRenameDialog dlg;
         Fill(dlg, u8"a.txt", row.extMode, row.extension, row.numbering, 3);
-        dlg.m_directory = here.Text();
+        dlg.m_folder = FolderHandle::Open(here.Text());
         const int result = RunDialog(dlg, [&] {
             TypeText(dlg, QStringLiteral("abc"));
             EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), row.shown);

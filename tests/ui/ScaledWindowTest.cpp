@@ -6,7 +6,6 @@
 #include "CMainDialog.h"
 #include "CRenameDialog.h"
 #include "CWinApp.h"
-#include "ControlText.h"
 #include "ExtensionMode.h"
 #include "UiTest.h"
 #include "resource.h"
@@ -43,7 +42,7 @@ QString WithoutMark(QString text)
 // margin or indicator.
 int NeededWidth(QWidget* control)
 {
-    const QString text = WithoutMark(ControlText(control));
+    const QString text = WithoutMark(TextOfControl(control));
     const int advance = control->fontMetrics().horizontalAdvance(text);
     QStyle* style = control->style();
     if (qobject_cast<QPushButton*>(control))
@@ -59,9 +58,9 @@ void ExpectTextsFit(CDialog& dialog)
     for (QWidget* control : WidgetOf(dialog)->findChildren<QWidget*>()) {
         const bool hasText = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control) ||
                              qobject_cast<QGroupBox*>(control);
-        if (!hasText || ControlText(control).isEmpty())
+        if (!hasText || TextOfControl(control).isEmpty())
             continue;
-        SCOPED_TRACE(ControlText(control).toStdString());
+        SCOPED_TRACE(TextOfControl(control).toStdString());
         EXPECT_LE(NeededWidth(control), control->width());
     }
 }

@@ -1,6 +1,5 @@
 #include "CMainDialog.h"
 #include "CWinApp.h"
-#include "Dispatch.h"
 #include "MainDialogFixture.h"
 #include "UiTest.h"
 #include "resource.h"
@@ -134,7 +133,7 @@ TEST_F(MainDialogTest, SystemCommandsOfTheAboutItemAreKnownByTheirBits4To15)
             const size_t before = scripted_modal::Log().size();
             if (row.opensAbout)
                 scripted_modal::Expect([](const ScriptedRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
-            DispatchSysCommand(dlg, row.command);
+            SendSysCommand(dlg, row.command);
             const std::vector<ModalRun>& log = scripted_modal::Log();
             ASSERT_EQ(log.size() - before, row.opensAbout ? 1u : 0u);
             if (row.opensAbout) {

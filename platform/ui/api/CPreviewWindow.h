@@ -4,7 +4,6 @@
 // decoded off the user-interface thread; the window never takes the keyboard
 // focus or the activation.
 
-#include "CString.h"
 #include "Win32Types.h"
 
 #include <functional>
@@ -12,6 +11,7 @@
 
 class CListBox;
 class CWnd;
+class FolderHandle;
 class PreviewWindow;
 
 class CPreviewWindow {
@@ -22,9 +22,11 @@ public:
     CPreviewWindow& operator=(const CPreviewWindow&) = delete;
 
     // Opens the window beside owner, following list: it shows the selected
-    // entry's file, in the folder folder() names when the selection changes.
-    // closed runs when the person closes it with its close box.
-    void Open(CWnd& owner, const CListBox& list, std::function<CString()> folder, std::function<void()> closed);
+    // entry's file, opened inside the folder folder() holds when the
+    // selection changes (the list's folder, which every operation on an entry
+    // works in). closed runs when the person closes it with its close box.
+    void Open(CWnd& owner, const CListBox& list, std::function<const FolderHandle&()> folder,
+              std::function<void()> closed);
     void Close();
     BOOL IsOpen() const;
 

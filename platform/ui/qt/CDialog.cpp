@@ -6,7 +6,6 @@
 #include "Dispatch.h"
 #include "FrameworkAccess.h"
 #include "IconImages.h"
-#include "KeyboardMove.h"
 #include "ModalChildren.h"
 #include "ModalLoop.h"
 #include "QtText.h"
@@ -15,9 +14,13 @@
 #include "resource.h"
 
 #include <QMenuBar>
-#include <QWindow>
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_state(std::make_unique<DialogState>(*this, templateId, parent)) {}
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_state(std::make_unique<DialogState>(*this, templateId, parent, [this](int control, bool gained) {
+          DispatchFocusChange(*this, control, gained);
+      }))
+{
+}
 
 CDialog::~CDialog() = default;
 
@@ -94,18 +97,8 @@ LRESULT CDialog::Default()
     if (m_state->current.empty())
         return 0;
     const DialogState::Message message = m_state->current.back();
-    if (message.kind != MessageKind::SysCommand)
-        return 0;
-    const UINT command = static_cast<UINT>(message.wParam) & 0xFFF0;
-    if (command == SC_CLOSE) {
-        DispatchCommand(*this, IDCANCEL, BN_CLICKED);
-        return 0;
-    }
-    if (command != SC_MOVE || !m_state->window)
-        return 0;
-    QWindow* handle = m_state->window->windowHandle();
-    if (!handle || !handle->startSystemMove())
-        KeyboardMove::Start(m_state->window);
+    if (message.kind == MessageKind::SysCommand)
+        DefaultSysCommand(*this, static_cast<UINT>(message.wParam));
     return 0;
 }
 

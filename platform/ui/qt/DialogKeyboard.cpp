@@ -1,7 +1,6 @@
 #include "DialogKeyboard.h"
 
 #include "Accelerators.h"
-#include "DialogWindow.h"
 #include "Dispatch.h"
 #include "SystemMenu.h"
 #include "resource.h"
@@ -9,9 +8,13 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWidget>
 
-DialogKeyboard::DialogKeyboard(CDialog& dialog, DialogWindow& window, const std::vector<DialogControl>& controls)
-    : m_dialog(dialog), m_window(window), m_controls(controls)
+#include <utility>
+
+DialogKeyboard::DialogKeyboard(CDialog& dialog, QWidget& window, const std::vector<DialogControl>& controls,
+                               FocusControl focusControl)
+    : m_dialog(dialog), m_window(window), m_controls(controls), m_focusControl(std::move(focusControl))
 {
 }
 
@@ -70,7 +73,7 @@ void DialogKeyboard::MoveTabFocus(bool next)
         const DialogControl& candidate = m_controls[static_cast<size_t>(index)];
         if (!IsTabStop(candidate))
             continue;
-        m_window.FocusControl(candidate.tmpl->id, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        m_focusControl(candidate.tmpl->id, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return;
     }
 }
@@ -92,7 +95,7 @@ void DialogKeyboard::EnterAfterFrame(std::size_t index)
                 break;
             }
         }
-        m_window.FocusControl(m_controls[i].tmpl->id, Qt::ShortcutFocusReason);
+        m_focusControl(m_controls[i].tmpl->id, Qt::ShortcutFocusReason);
         return;
     }
 }

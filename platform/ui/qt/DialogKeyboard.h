@@ -8,16 +8,25 @@
 
 #include "DialogControl.h"
 
+#include <Qt>
+
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class CDialog;
-class DialogWindow;
 class QKeyEvent;
+class QWidget;
 
 class DialogKeyboard {
 public:
-    DialogKeyboard(CDialog& dialog, DialogWindow& window, const std::vector<DialogControl>& controls);
+    // Gives control id the keyboard focus.
+    using FocusControl = std::function<void(int id, Qt::FocusReason reason)>;
+
+    // window: the dialog's window, which holds the controls (in template
+    // order) and shows the window menu; the controls live as long as it.
+    DialogKeyboard(CDialog& dialog, QWidget& window, const std::vector<DialogControl>& controls,
+                   FocusControl focusControl);
 
     // Whether the key was the dialog manager's; it has then acted on it.
     bool HandleKey(const QKeyEvent& event);
@@ -34,6 +43,7 @@ private:
     void ClickDefaultOrFocusedButton();
 
     CDialog& m_dialog;
-    DialogWindow& m_window;
+    QWidget& m_window;
     const std::vector<DialogControl>& m_controls;
+    FocusControl m_focusControl;
 };

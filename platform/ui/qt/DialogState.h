@@ -8,13 +8,18 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class DialogWindow;
-struct DialogTemplate;
 
 struct DialogState {
-    DialogState(CDialog& owner, UINT id, CWnd* parentWnd);
+    // focusNotify: what the focus model raises, connected by whoever puts
+    // the dialog together.
+    DialogState(CDialog& owner, UINT id, CWnd* parentWnd, FocusModel::Notify focusNotify)
+        : dialog(owner), templateId(id), parent(parentWnd), focus(std::move(focusNotify))
+    {
+    }
 
     CDialog& dialog;
     UINT templateId;

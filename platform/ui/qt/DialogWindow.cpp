@@ -21,7 +21,7 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget*
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       m_dialog(dialog),
-      m_keyboard(dialog, *this, m_controls)
+      m_keyboard(dialog, *this, m_controls, [this](int id, Qt::FocusReason reason) { FocusControl(id, reason); })
 {
     setWindowTitle(ToQString(tmpl.caption));
     const QFont font = DialogFont(tmpl, ScreenFor(owner));

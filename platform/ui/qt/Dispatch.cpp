@@ -2,9 +2,48 @@
 
 #include "CWinApp.h"
 #include "DialogState.h"
-#include "DialogWindow.h"
 #include "FrameworkAccess.h"
+#include "KeyboardMove.h"
 #include "ListBoxView.h"
+#include "ResourceTypes.h"
+#include "resource.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+ControlKind KindOf(const DialogTemplate& tmpl, int id)
+{
+    for (const ControlTemplate& control : tmpl.controls) {
+        if (control.id == id)
+            return control.kind;
+    }
+    return ControlKind::Static;
+}
+
+int FocusCode(ControlKind kind, bool gained)
+{
+    if (kind == ControlKind::ListBox)
+        return gained ? LBN_SETFOCUS : LBN_KILLFOCUS;
+    if (kind == ControlKind::Edit)
+        return gained ? EN_SETFOCUS : EN_KILLFOCUS;
+    return -1;
+}
+
+void MoveWindow(CDialog& dialog)
+{
+    QWidget* window = FrameworkAccess::Widget(dialog);
+    if (!window)
+        return;
+    // Where the window system moves no window for a program (X11 without a
+    // move protocol, offscreen), the arrow keys do.
+    QWindow* handle = window->windowHandle();
+    if (!handle || !handle->startSystemMove())
+        KeyboardMove::Start(window);
+}
+
+}  // namespace
 
 void DispatchCommand(CDialog& dialog, int id, int code)
 {
@@ -24,9 +63,33 @@ void DispatchSysCommand(CDialog& dialog, UINT command)
     DialogState& state = StateOf(dialog);
     state.current.push_back({MessageKind::SysCommand, command, 0});
     if (!dialog.RouteMessage(MessageKind::SysCommand, 0, 0, command, 0))
-        dialog.Default();
+        DefaultSysCommand(dialog, command);
     state.current.pop_back();
     CommitLists(dialog);
+}
+
+void DefaultSysCommand(CDialog& dialog, UINT command)
+{
+    switch (command & 0xFFF0) {
+    case SC_CLOSE:
+        DispatchCommand(dialog, IDCANCEL, BN_CLICKED);
+        return;
+    case SC_MOVE:
+        MoveWindow(dialog);
+        return;
+    default:
+        return;
+    }
+}
+
+void DispatchFocusChange(CDialog& dialog, int control, bool gained)
+{
+    const DialogTemplate* tmpl = FindDialogTemplate(static_cast<int>(StateOf(dialog).templateId));
+    if (!tmpl)
+        return;
+    const int code = FocusCode(KindOf(*tmpl, control), gained);
+    if (code >= 0)
+        DispatchCommand(dialog, control, code);
 }
 
 void DispatchPaint(CDialog& dialog)
@@ -39,9 +102,8 @@ void DispatchPaint(CDialog& dialog)
 
 void CommitLists(CDialog& dialog)
 {
-    DialogWindow* window = StateOf(dialog).window;
-    if (!window)
-        return;
-    for (ListBoxView* list : window->Client()->findChildren<ListBoxView*>(Qt::FindDirectChildrenOnly))
-        list->List().Commit();
+    for (const auto& [id, item] : StateOf(dialog).items) {
+        if (auto* list = qobject_cast<ListBoxView*>(FrameworkAccess::Widget(*item)))
+            list->List().Commit();
+    }
 }

@@ -1,12 +1,10 @@
 #include "ModalLoop.h"
 
-#include "RealModalLoop.h"
-
 namespace {
 
 std::unique_ptr<ModalLoop>& Installed()
 {
-    static std::unique_ptr<ModalLoop> loop = std::make_unique<RealModalLoop>();
+    static std::unique_ptr<ModalLoop> loop;
     return loop;
 }
 

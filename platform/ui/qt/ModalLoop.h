@@ -4,7 +4,7 @@
 // in place when it sets up the platform. Internal to the framework.
 
 #include "ModalRun.h"
-#include "PickerWindow.h"
+#include "pickers/RealPicker.h"
 
 #include <memory>
 #include <string>
@@ -21,12 +21,13 @@ public:
     // ending it by cancelling gives.
     virtual int Run(QDialog& window, const ModalRun& run, int cancelCode) = 0;
     // The window a file dialog runs as, owned by parent (nullptr: none).
-    virtual std::unique_ptr<QDialog> PickerWindowFor(const ModalRun& run, const PickerWindow& real,
+    virtual std::unique_ptr<QDialog> PickerWindowFor(const ModalRun& run, const RealPicker& real,
                                                      QWidget* parent) = 0;
     // The native paths that window holds once accepted.
-    virtual std::vector<std::string> PickedPaths(QDialog& window, const PickerWindow& real) = 0;
+    virtual std::vector<std::string> PickedPaths(QDialog& window, const RealPicker& real) = 0;
 };
 
-// The loop set up with the platform; the real one until then.
+// The loop set up with the platform (SetUpPlatform puts the real one in
+// place); no window runs before the platform is set up.
 ModalLoop& TheModalLoop();
 void SetModalLoop(std::unique_ptr<ModalLoop> loop);

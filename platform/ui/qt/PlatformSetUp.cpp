@@ -2,6 +2,7 @@
 
 #include "CWinApp.h"
 #include "DialogUnits.h"
+#include "RealModalLoop.h"
 
 #include <QApplication>
 #include <QFont>
@@ -46,4 +47,5 @@ void SetUpPlatform(QApplication& app, CWinApp* application, const char* argv0)
     font.setPixelSize(FontPixelSize(11, screen ? qRound(screen->logicalDotsPerInchY()) : 96));
     app.setFont(font);
     app.setQuitOnLastWindowClosed(false);
+    SetModalLoop(std::make_unique<RealModalLoop>());
 }

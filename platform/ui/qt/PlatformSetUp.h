@@ -6,5 +6,5 @@ class QApplication;
 
 // Names the application object after the executable when it has no name of
 // its own, loads Qt's Japanese texts and sets the toolkit's own windows in
-// the dialogs' font.
+// the dialogs' font. Modal windows run for real until another loop is set.
 void SetUpPlatform(QApplication& app, CWinApp* application, const char* argv0);

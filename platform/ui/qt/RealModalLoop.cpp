@@ -10,12 +10,12 @@ int RealModalLoop::Run(QDialog& window, const ModalRun&, int)
     return window.exec();
 }
 
-std::unique_ptr<QDialog> RealModalLoop::PickerWindowFor(const ModalRun&, const PickerWindow& real, QWidget* parent)
+std::unique_ptr<QDialog> RealModalLoop::PickerWindowFor(const ModalRun&, const RealPicker& real, QWidget* parent)
 {
     return real.build(parent);
 }
 
-std::vector<std::string> RealModalLoop::PickedPaths(QDialog& window, const PickerWindow& real)
+std::vector<std::string> RealModalLoop::PickedPaths(QDialog& window, const RealPicker& real)
 {
     return real.read(window);
 }

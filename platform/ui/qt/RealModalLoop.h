@@ -7,7 +7,7 @@
 class RealModalLoop : public ModalLoop {
 public:
     int Run(QDialog& window, const ModalRun& run, int cancelCode) override;
-    std::unique_ptr<QDialog> PickerWindowFor(const ModalRun& run, const PickerWindow& real,
+    std::unique_ptr<QDialog> PickerWindowFor(const ModalRun& run, const RealPicker& real,
                                              QWidget* parent) override;
-    std::vector<std::string> PickedPaths(QDialog& window, const PickerWindow& real) override;
+    std::vector<std::string> PickedPaths(QDialog& window, const RealPicker& real) override;
 };

@@ -41,7 +41,7 @@ PreviewState Preview()
     if (!window)
         return state;
     state.open = window->isVisible();
-    state.wantedPath = window->Wanted() ? window->Wanted()->path : std::string();
+    state.wantedName = window->Wanted() ? window->Wanted()->name : std::string();
     state.settled = window->ShowsWanted();
     const PreviewResult& shown = window->Canvas().Shown();
     state.picture = shown.picture;
@@ -65,7 +65,10 @@ bool PreviewDecoding()
 
 LoadedPreview LoadPreviewFile(const std::string& path, QSize box)
 {
-    return Loaded(LoadPreview({path, path.substr(path.rfind('/') + 1), box}));
+    const std::size_t slash = path.rfind('/');
+    auto folder = std::make_shared<const FolderHandle>(
+        FolderHandle::OpenNative(slash == std::string::npos ? std::string(".") : path.substr(0, std::max<std::size_t>(slash, 1))));
+    return Loaded(LoadPreview({folder, slash == std::string::npos ? path : path.substr(slash + 1), box}));
 }
 
 LoadedPreview LoadPreviewBytes(const std::string& bytes, const std::string& name, QSize box)
@@ -79,7 +82,9 @@ LoadedPreview LoadPreviewBytes(const std::string& bytes, const std::string& name
             break;
         written += static_cast<std::size_t>(n);
     }
-    const LoadedPreview loaded = Loaded(LoadPreview({"/proc/self/fd/" + std::to_string(fd), name, box}));
+    // The bytes stand under their name in a folder of their own.
+    const std::string folder = "/proc/self/fd/" + std::to_string(fd);
+    const LoadedPreview loaded = Loaded(LoadPreviewOf(PreviewFile(folder), QString::fromStdString(name), box));
     ::close(fd);
     return loaded;
 }
@@ -88,8 +93,8 @@ struct ScriptedPreviewDecoder::Impl {
     explicit Impl(std::function<QImage(const std::string&)> load)
         : decoder([load](const PreviewJob& job) {
               PreviewResult result;
-              result.picture = load(job.path);
-              result.facts << QString::fromStdString(job.path);
+              result.picture = load(job.name);
+              result.facts << QString::fromStdString(job.name);
               return result;
           })
     {
@@ -110,8 +115,8 @@ ScriptedPreviewDecoder::~ScriptedPreviewDecoder() = default;
 void ScriptedPreviewDecoder::Request(const std::string& path, const std::optional<std::string>& next)
 {
     const QSize box(100, 100);
-    m_impl->decoder.Request({path, path, box},
-                            next ? std::optional<PreviewJob>(PreviewJob{*next, *next, box}) : std::nullopt);
+    m_impl->decoder.Request({nullptr, path, box},
+                            next ? std::optional<PreviewJob>(PreviewJob{nullptr, *next, box}) : std::nullopt);
 }
 
 const std::vector<std::string>& ScriptedPreviewDecoder::Shown() const

@@ -18,7 +18,7 @@ class QWidget;
 // The preview as it stands.
 struct PreviewState {
     bool open = false;
-    std::string wantedPath;  // the file it shows or is decoding; empty when blank
+    std::string wantedName;  // the entry it shows or is decoding; empty when blank
     bool settled = false;    // what it shows is that file's
     QImage picture;          // in device pixels
     QString text;
@@ -53,7 +53,7 @@ public:
     explicit ScriptedPreviewDecoder(std::function<QImage(const std::string& path)> load);
     ~ScriptedPreviewDecoder();
 
-    // Asks for path, and for next ahead of need.
+    // Asks for the file named path, and for next ahead of need.
     void Request(const std::string& path, const std::optional<std::string>& next = std::nullopt);
     // The paths whose pictures were handed over to be shown, in order.
     const std::vector<std::string>& Shown() const;

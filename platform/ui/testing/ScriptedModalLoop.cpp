@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <deque>
 
 namespace {
 
@@ -78,7 +79,7 @@ int ScriptedModalLoop::Run(QDialog& window, const ModalRun& run, int cancelCode)
     return window.exec();
 }
 
-std::unique_ptr<QDialog> ScriptedModalLoop::PickerWindowFor(const ModalRun& run, const PickerWindow&,
+std::unique_ptr<QDialog> ScriptedModalLoop::PickerWindowFor(const ModalRun& run, const RealPicker&,
                                                             QWidget* parent)
 {
     m_pick = ModalPick();
@@ -93,7 +94,7 @@ std::unique_ptr<QDialog> ScriptedModalLoop::PickerWindowFor(const ModalRun& run,
     return window;
 }
 
-std::vector<std::string> ScriptedModalLoop::PickedPaths(QDialog&, const PickerWindow&)
+std::vector<std::string> ScriptedModalLoop::PickedPaths(QDialog&, const RealPicker&)
 {
     return m_pick.paths;
 }

@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <map>
 #include <string>
 
 namespace {
@@ -139,7 +141,7 @@ TEST_F(MoveFileTest, ATargetInAMissingDirectoryCreatesNothing)
 // A file system that refuses RENAME_NOREPLACE, as FUSE does.
 class RefusingTheFlag : public NoReplaceRename {
 public:
-    int operator()(const char*, const char*) const override
+    int operator()(int, const char*, const char*) const override
     {
         ++calls;
         errno = EINVAL;
@@ -242,6 +244,158 @@ TEST_F(MoveFileWithoutNoReplaceTest, AnUnlinkThatFailsTakesTheNewLinkBack)
     EXPECT_EQ(dir.Read("kept/old.txt"), "content");
     EXPECT_EQ(Links("kept/old.txt"), 1u);
     EXPECT_FALSE(dir.Exists("open/new.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+bool DiffersOnlyInCase(const char* a, const char* b)
+{
+    const std::string x = a;
+    const std::string y = b;
+    if (x == y || x.size() != y.size())
+        return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(x[i])) != std::tolower(static_cast<unsigned char>(y[i])))
+            return false;
+    }
+    return true;
+}
+
+// A case-insensitive file system at the move's first call, over the real one
+// for every other pair of names: the kernel's vfat, which renames the inode
+// onto itself, answers success and keeps the old spelling; or one that calls
+// the new spelling taken. It can also fail any other step onto a given name.
+class CaseInsensitiveStandIn : public NoReplaceRename {
+public:
+    enum class OnCaseChange { SucceedChangingNothing, CallTheNameTaken };
+
+    explicit CaseInsensitiveStandIn(OnCaseChange answer) : m_answer(answer) {}
+
+    int operator()(int folder, const char* from, const char* to) const override
+    {
+        if (DiffersOnlyInCase(from, to)) {
+            if (m_answer == OnCaseChange::SucceedChangingNothing)
+                return 0;
+            errno = EEXIST;
+            return -1;
+        }
+        if (failOnto && failOnto == std::string(to)) {
+            errno = EIO;
+            return -1;
+        }
+        return NoReplaceRename::operator()(folder, from, to);
+    }
+
+    const char* failOnto = nullptr;
+
+private:
+    OnCaseChange m_answer;
+};
+
+using OnCaseChange = CaseInsensitiveStandIn::OnCaseChange;
+
+TEST_F(MoveFileTest, ACaseOnlyRenameSucceedsOnlyWhenTheFolderListsTheNewSpelling)
+{
+    struct Row {
+        const char* label;
+        OnCaseChange answer;
+        const char* failOnto;
+        MoveError expected;
+        std::map<std::string, std::string> after;
+    };
+    const Row rows[] = {
+        {"vfat: a success that changed nothing goes through a temporary name", OnCaseChange::SucceedChangingNothing,
+         nullptr, MoveError::None, {{"A.txt", "content"}, {"other.txt", "other"}}},
+        {"the new spelling called taken by the file itself", OnCaseChange::CallTheNameTaken, nullptr, MoveError::None,
+         {{"A.txt", "content"}, {"other.txt", "other"}}},
+        {"the second step fails: back under the old name", OnCaseChange::CallTheNameTaken, "A.txt",
+         MoveError::Refused, {{"a.txt", "content"}, {"other.txt", "other"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        TempDirectory here;
+        here.Write("a.txt", "content");
+        here.Write("other.txt", "other");
+        CaseInsensitiveStandIn standIn(row.answer);
+        standIn.failOnto = row.failOnto;
+        const MoveResult result = MoveFile(here.Text(), "a.txt", "A.txt", standIn);
+        EXPECT_EQ(result.error, row.expected);
+        EXPECT_EQ(here.Snapshot(), row.after);
+    }
+}
+
+// Here both spellings can exist at once: another file under the new one is a
+// taken name, as any other.
+TEST_F(MoveFileTest, ACaseOnlyRenameOnACaseSensitiveFileSystem)
+{
+    dir.Write("a.txt", "lower");
+    dir.Write("A.TXT", "upper");
+    EXPECT_EQ(Move("a.txt", "A.TXT").error, MoveError::NameTaken);
+    EXPECT_EQ(Move("a.txt", "A.txt").error, MoveError::None);
+    EXPECT_EQ(dir.Snapshot(), (std::map<std::string, std::string>{{"A.txt", "lower"}, {"A.TXT", "upper"}}));
+}
+
+// The folder is held, not its path: a move after the folder was renamed, and
+// another made under its old path, happens in the folder that was opened.
+TEST_F(MoveFileTest, AMoveInAHeldFolderFollowsTheFolderNotItsPath)
+{
+    const std::string listed = dir.MakeDirectory("listed");
+    dir.Write("listed/a.txt", "listed");
+    const FolderHandle folder = FolderHandle::Open(CString::FromBytes(listed));
+    ASSERT_TRUE(folder.IsOpen());
+    ASSERT_EQ(rename(listed.c_str(), dir.Path("moved").c_str()), 0);
+    dir.MakeDirectory("listed");
+    dir.Write("listed/a.txt", "newcomer");
+
+    EXPECT_EQ(MoveFileIn(folder, "a.txt", "b.txt").error, MoveError::None);
+    EXPECT_EQ(dir.Read("moved/b.txt"), "listed");
+    EXPECT_FALSE(dir.Exists("moved/a.txt"));
+    EXPECT_EQ(dir.Read("listed/a.txt"), "newcomer");
+    EXPECT_FALSE(dir.Exists("listed/b.txt"));
+
+    dir.MakeDirectory("moved/sub");
+    dir.MakeDirectory("listed/sub");
+    EXPECT_EQ(MoveFileIn(folder, "b.txt", "sub/c.txt").error, MoveError::None) << "a typed \"/\" leads inside it";
+    EXPECT_EQ(dir.Read("moved/sub/c.txt"), "listed");
+    EXPECT_FALSE(dir.Exists("listed/sub/c.txt"));
+
+    EXPECT_EQ(MoveFileIn(FolderHandle(), "sub/c.txt", "d.txt").error, MoveError::Refused) << "no folder held";
+    EXPECT_EQ(dir.Read("moved/sub/c.txt"), "listed");
+}
+
+TEST(FolderHandleTest, TheSameFolderByAnyPathAndNoOtherOne)
+{
+    TempDirectory dir;
+    const std::string d = dir.MakeDirectory("d");
+    dir.MakeDirectory("e");
+    const FolderHandle held = FolderHandle::Open(CString::FromBytes(d));
+    ASSERT_TRUE(held.IsOpen());
+    struct Row {
+        const char* label;
+        CString other;
+        bool same;
+    };
+    const Row rows[] = {
+        {"the same text", CString::FromBytes(d), true},
+        {"a trailing separator", CString::FromBytes(d + "\\"), true},
+        {"through another folder and back", CString::FromBytes(dir.Path("e/../d")), true},
+        {"another folder", CString::FromBytes(dir.Path("e")), false},
+        {"a missing folder holds nothing", CString::FromBytes(dir.Path("missing")), false},
+        {"an empty text holds nothing", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const FolderHandle other = FolderHandle::Open(row.other);
+        EXPECT_EQ(held.IsSameFolder(other), row.same);
+        EXPECT_EQ(other.IsSameFolder(held), row.same);
+    }
+    FolderHandle copy = held;
+    EXPECT_TRUE(copy.IsSameFolder(held)) << "a copy holds the same folder";
+    copy.Close();
+    EXPECT_FALSE(copy.IsOpen());
+    EXPECT_TRUE(held.IsOpen()) << "closing a copy leaves the original open";
 }
 
 }  // namespace

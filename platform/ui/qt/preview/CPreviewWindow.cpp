@@ -25,7 +25,7 @@ PreviewWindow* CPreviewWindow::Window() const
     return m_impl->window.data();
 }
 
-void CPreviewWindow::Open(CWnd& owner, const CListBox& list, std::function<CString()> folder,
+void CPreviewWindow::Open(CWnd& owner, const CListBox& list, std::function<const FolderHandle&()> folder,
                           std::function<void()> closed)
 {
     QWidget* ownerWidget = FrameworkAccess::Widget(owner);

@@ -129,6 +129,6 @@ PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize 
 
 PreviewResult LoadPreview(const PreviewJob& job)
 {
-    const PreviewFile file(job.path);
+    const PreviewFile file(job.Path());
     return LoadPreviewOf(file, QString::fromStdString(DisplayUtf8(job.name)), job.box);
 }

@@ -40,7 +40,10 @@ PreviewWindow::PreviewWindow(QWidget* owner, std::function<void()> closed)
     m_info = new QLabel(this);
     m_info->setTextFormat(Qt::PlainText);
     m_info->setFocusPolicy(Qt::NoFocus);
-    m_info->setWordWrap(true);
+    // Two lines always, the name and the facts: the picture area keeps its
+    // size whatever is shown, so a picture decoded ahead fits when it comes.
+    m_info->setWordWrap(false);
+    m_info->setFixedHeight(m_info->fontMetrics().lineSpacing() * 2 + 2);
     m_info->setTextInteractionFlags(Qt::NoTextInteraction);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -55,7 +58,7 @@ PreviewWindow::PreviewWindow(QWidget* owner, std::function<void()> closed)
 
 PreviewWindow::~PreviewWindow() = default;
 
-void PreviewWindow::Follow(ListBoxView* list, std::function<CString()> folder)
+void PreviewWindow::Follow(ListBoxView* list, std::function<const FolderHandle&()> folder)
 {
     StopFollowing();
     m_list = list;
@@ -81,6 +84,7 @@ void PreviewWindow::StopFollowing()
         disconnect(connection);
     m_connections.clear();
     m_list = nullptr;
+    m_heldFolder.reset();
     m_refresh.stop();
     m_decoder.Cancel();
     m_decoder.ClearCache();
@@ -131,14 +135,25 @@ void PreviewWindow::resizeEvent(QResizeEvent* event)
         m_refresh.start(kResizeSettleMs);
 }
 
+// A new folder gets a handle of its own, and what was decoded in the old one
+// goes: an entry of the same name there is another file.
+void PreviewWindow::HoldListFolder()
+{
+    static const FolderHandle kNone;
+    const FolderHandle& listed = m_folder ? m_folder() : kNone;
+    if (m_heldFolder && m_heldFolder->IsSameFolder(listed))
+        return;
+    m_heldFolder = listed.IsOpen() ? std::make_shared<const FolderHandle>(listed) : nullptr;
+    m_decoder.Cancel();
+    m_decoder.ClearCache();
+}
+
 std::optional<PreviewJob> PreviewWindow::JobFor(int row) const
 {
     FileList& list = m_list->List();
     if (row < 0 || row >= list.GetCount())
         return std::nullopt;
-    const CString& name = list.GetText(row);
-    const std::optional<std::string> path = NativeEntryPath(m_folder ? m_folder() : CString(), name);
-    return PreviewJob{path.value_or(std::string()), name.Bytes(), m_canvas->DeviceBox()};
+    return PreviewJob{m_heldFolder, list.GetText(row).Bytes(), m_canvas->DeviceBox()};
 }
 
 void PreviewWindow::Refresh()
@@ -147,6 +162,7 @@ void PreviewWindow::Refresh()
         return;
     FileList& list = m_list->List();
     const int row = list.GetCurSel();
+    HoldListFolder();
     const std::optional<PreviewJob> job = JobFor(row);
     if (!job) {
         m_wanted.reset();
@@ -159,7 +175,7 @@ void PreviewWindow::Refresh()
     m_wanted = job;
     m_showsWanted = false;
     m_info->setText(QString::fromStdString(DisplayUtf8(job->name)));
-    if (job->path.empty()) {
+    if (job->Path().empty() || HoldsBackslash(CString::FromBytes(job->name))) {
         PreviewResult result;
         result.reason = PreviewTexts::Unnamable();
         ShowResult(result);
@@ -168,7 +184,7 @@ void PreviewWindow::Refresh()
     // After the last entry the walk goes back to the first.
     const int count = list.GetCount();
     std::optional<PreviewJob> next = count > 1 ? JobFor((row + 1) % count) : std::nullopt;
-    if (next && next->path.empty())
+    if (next && HoldsBackslash(CString::FromBytes(next->name)))
         next.reset();
     m_decoder.Request(*job, next);
 }

@@ -4,7 +4,7 @@
 // thread, with a line of facts under it. It takes neither the keyboard focus
 // nor the activation, when it opens or when what it shows changes.
 
-#include "CString.h"
+#include "FolderHandle.h"
 #include "PreviewDecoder.h"
 #include "PreviewJob.h"
 
@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ListBoxView;
@@ -26,9 +27,9 @@ public:
     PreviewWindow(QWidget* owner, std::function<void()> closed);
     ~PreviewWindow() override;
 
-    // Shows the file of list's selected entry in the folder folder() names,
+    // Shows the file of list's selected entry in the folder folder() holds,
     // from now on whenever the selection or the list changes.
-    void Follow(ListBoxView* list, std::function<CString()> folder);
+    void Follow(ListBoxView* list, std::function<const FolderHandle&()> folder);
     void StopFollowing();
     // Beside the owner, at its scale, without activating anything.
     void ShowBeside();
@@ -50,12 +51,15 @@ private:
     void ShowBlank();
     void ShowResult(const PreviewResult& result);
     std::optional<PreviewJob> JobFor(int row) const;
+    void HoldListFolder();
     // The window the person works in: the rename dialog while it runs.
     QWidget* WorkingWindow() const;
 
     std::function<void()> m_closed;
     QPointer<ListBoxView> m_list;
-    std::function<CString()> m_folder;
+    std::function<const FolderHandle&()> m_folder;
+    // The preview's own handle on the list's folder, kept while jobs use it.
+    std::shared_ptr<const FolderHandle> m_heldFolder;
     QList<QMetaObject::Connection> m_connections;
     PreviewCanvas* m_canvas = nullptr;
     QLabel* m_info = nullptr;

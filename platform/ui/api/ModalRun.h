@@ -1,7 +1,7 @@
 #pragma once
 // What a modal run is: a dialog, a message box, the file-open dialog or the
-// folder browser, with the texts it opens with and its owner. Internal to the
-// framework.
+// folder browser, with the texts it opens with and its owner. The framework
+// hands it to the loop that runs the window; a test's script reads it there.
 
 #include "CString.h"
 

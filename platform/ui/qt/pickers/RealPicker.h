@@ -1,6 +1,7 @@
 #pragma once
-// The real window of a file-open dialog or a folder browser. Internal to the
-// framework.
+// How a picker's real dialog is built and how its choice is read, handed to
+// the modal loop, which may run a stand-in instead. Not itself a window.
+// Internal to the framework.
 
 #include <functional>
 #include <memory>
@@ -10,7 +11,7 @@
 class QDialog;
 class QWidget;
 
-struct PickerWindow {
+struct RealPicker {
     // The real dialog, owned by parent (nullptr: none).
     std::function<std::unique_ptr<QDialog>(QWidget* parent)> build;
     // What the accepted real dialog holds, as native paths.

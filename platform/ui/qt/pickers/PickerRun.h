@@ -4,7 +4,7 @@
 // given back before this returns.
 
 #include "ModalRun.h"
-#include "PickerWindow.h"
+#include "RealPicker.h"
 
 #include <optional>
 #include <string>
@@ -14,4 +14,4 @@
 ModalRun PickerRunOf(ModalKind kind, const CString& title, CWnd* owner, const CString& initialPath);
 
 // The picked native paths, or nullopt when the run was cancelled.
-std::optional<std::vector<std::string>> RunPicker(ModalRun run, const PickerWindow& real);
+std::optional<std::vector<std::string>> RunPicker(ModalRun run, const RealPicker& real);

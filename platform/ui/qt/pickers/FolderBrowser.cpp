@@ -1,3 +1,6 @@
+// The folder browser of the API: Qt's file dialog set up for one folder,
+// the preselected one chosen already.
+
 #include "FolderBrowser.h"
 
 #include "PathMapping.h"
@@ -50,7 +53,7 @@ std::vector<std::string> ChosenFolder(QDialog& window)
 bool ShowFolderBrowser(const FolderBrowserRequest& request, CString& path)
 {
     const ModalRun run = PickerRunOf(ModalKind::FolderBrowser, request.title, request.owner, request.preselect);
-    const PickerWindow real{
+    const RealPicker real{
         [&request](QWidget* parent) { return BuildBrowser(parent, request); },
         ChosenFolder,
     };

@@ -1,3 +1,6 @@
+// The file-open dialog of the API: Qt's file dialog set up for several
+// files, and the choice checked and written as the program reads it.
+
 #include "FileOpenDialog.h"
 
 #include "FileOpenWindow.h"
@@ -91,7 +94,7 @@ int GetOpenFileName(const OpenFileRequest& request, std::string& result)
 {
     lastError = 0;
     const ModalRun run = PickerRunOf(ModalKind::FileOpen, request.title, request.owner, request.initialDir);
-    const PickerWindow real{
+    const RealPicker real{
         [&request](QWidget* parent) { return BuildDialog(parent, request); },
         ChosenFiles,
     };

@@ -20,7 +20,7 @@ ModalRun PickerRunOf(ModalKind kind, const CString& title, CWnd* owner, const CS
     return run;
 }
 
-std::optional<std::vector<std::string>> RunPicker(ModalRun run, const PickerWindow& real)
+std::optional<std::vector<std::string>> RunPicker(ModalRun run, const RealPicker& real)
 {
     CDialog* owner = run.owner ? FrameworkAccess::OwningDialog(*run.owner) : nullptr;
     QWidget* parent = owner ? StateOf(*owner).window : nullptr;
