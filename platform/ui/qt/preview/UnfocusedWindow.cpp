@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <xcb/xcb.h>
 
 namespace {
@@ -98,12 +99,24 @@ bool UnfocusedWindow::nativeEventFilter(const QByteArray& eventType, void* messa
 }
 
 // Offscreen any shown window is made active; a window manager that activates
-// it anyway shows up here only where the toolkit follows it.
+// it anyway shows up here only where the toolkit follows it. A Wayland
+// compositor may give a new window the keyboard (weston does) and no client
+// can take it back: keys that arrive here go on to the working window's
+// focused control, so the walk goes on key for key.
 bool UnfocusedWindow::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && QGuiApplication::platformName() != QLatin1String("wayland"))
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate && QGuiApplication::platformName() != QLatin1String("wayland"))
         HandBack();
-    return false;
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    QWidget* working = m_workingWindow();
+    if (!working || working == &m_window || !working->isEnabled())
+        return false;
+    QWidget* target = working->focusWidget() ? working->focusWidget() : working;
+    std::unique_ptr<QEvent> copy(event->clone());
+    QCoreApplication::sendEvent(target, copy.get());
+    return true;
 }
 
 void UnfocusedWindow::HandBack()
