@@ -10,7 +10,7 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libxcb1-dev \
-                fonts-ipafont-gothic fonts-noto-color-emoji qt6-translations-l10n qt6-wayland \
+                fonts-ipafont-gothic fonts-noto-color-emoji fonts-symbola qt6-translations-l10n qt6-wayland \
                 pkg-config libheif-dev libraw-dev libpoppler-qt6-dev libffmpegthumbnailer-dev \
                 qt6-image-formats-plugins shared-mime-info adwaita-icon-theme
 PACKAGE_PACKAGES := dpkg-dev file
@@ -18,9 +18,13 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
 # an unprivileged user; procps gives it ps to end what they started. A FAT
 # image mounted through FUSE checks the move where the kernel offers neither
-# no-replace renames nor hard links.
+# no-replace renames nor hard links. fcitx5 with mozc and its Qt module for the
+# walk under fcitx5. The accessibility bus and Python's AT-SPI client for the
+# screen-reader test. exiftool and ffmpeg make the photos and the video the
+# preview tests show.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils \
-                 ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 libimage-exiftool-perl ffmpeg \
+                 ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
+                 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
 
 # The tests that run again under the sanitizers: everything but the real-window

@@ -5,12 +5,11 @@
 // window has drawn the result.
 
 #include "BenchDirectory.h"
+#include "BenchMainWindow.h"
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
-#include "CWinApp.h"
 #include "ScriptedModal.h"
 #include "ProcessStats.h"
-#include "resource.h"
 
 #include <QApplication>
 #include <QString>
@@ -33,38 +32,23 @@ struct ScanTiming {
     int listed = 0;
 };
 
-void PressKey(QWindow* window, Qt::Key key)
-{
-    QTest::keyClick(window, key);
-}
-
 ScanTiming TimeScan(const std::string& directory)
 {
     ScanTiming timing;
-    CMainDialog dlg;
-    AfxGetApp()->m_pMainWnd = &dlg;
-    scripted_modal::Expect([&](const ScriptedRun& run) {
+    RunMainWindow([&](CMainDialog& dlg, const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
-        // From the first control to the directory field, as a person tabs.
-        for (int i = 0; i < 5; ++i)
-            PressKey(window, Qt::Key_Tab);
-        for (const QChar ch : QString::fromStdString(directory))
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        PressKey(window, Qt::Key_Tab);
+        TypeDirectoryAndGoToScan(window, directory);
         QApplication::processEvents();
 
         const Clock::time_point start = Clock::now();
-        PressKey(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Space);
         timing.keyReturnedMs = MillisecondsSince(start);
         run.window->repaint();
         QApplication::processEvents();
         timing.drawnMs = MillisecondsSince(start);
 
         timing.listed = dlg.m_fileList.GetCount();
-        dlg.EndDialog(IDCANCEL);
     });
-    dlg.DoModal();
-    AfxGetApp()->m_pMainWnd = nullptr;
     return timing;
 }
 

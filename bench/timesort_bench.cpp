@@ -8,9 +8,9 @@
 // order of the core list alone is printed beside them.
 
 #include "BenchDirectory.h"
+#include "BenchMainWindow.h"
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
-#include "CWinApp.h"
 #include "ControlLookup.h"
 #include "ScriptedModal.h"
 #include "TimeSortList.h"
@@ -74,24 +74,13 @@ struct SortTiming {
     bool oldestFirst = false;
 };
 
-void PressKey(QWindow* window, Qt::Key key)
-{
-    QTest::keyClick(window, key);
-}
-
 SortTiming TimeSort(const std::string& directory, const std::vector<std::string>& expected)
 {
     SortTiming timing;
-    CMainDialog dlg;
-    AfxGetApp()->m_pMainWnd = &dlg;
-    scripted_modal::Expect([&](const ScriptedRun& run) {
+    RunMainWindow([&](CMainDialog& dlg, const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
-        for (int i = 0; i < 5; ++i)
-            PressKey(window, Qt::Key_Tab);
-        for (const QChar ch : QString::fromStdString(directory))
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        PressKey(window, Qt::Key_Tab);
-        PressKey(window, Qt::Key_Space);
+        TypeDirectoryAndGoToScan(window, directory);
+        QTest::keyClick(window, Qt::Key_Space);
         run.window->repaint();
         QApplication::processEvents();
 
@@ -110,10 +99,7 @@ SortTiming TimeSort(const std::string& directory, const std::vector<std::string>
             dlg.m_fileList.GetText(i, name);
             timing.oldestFirst = name == CString(reinterpret_cast<const char8_t*>(expected[i].c_str()));
         }
-        dlg.EndDialog(IDCANCEL);
     });
-    dlg.DoModal();
-    AfxGetApp()->m_pMainWnd = nullptr;
     return timing;
 }
 

@@ -1,6 +1,7 @@
 #include "CharacterWalk.h"
 
 #include "Cp932.h"
+#include "EucJp.h"
 
 #include <cstdint>
 
@@ -92,6 +93,17 @@ bool DecodesAsCp932(std::string_view run)
     return true;
 }
 
+bool DecodesAsEucJp(std::string_view run)
+{
+    while (!run.empty()) {
+        const size_t length = eucjp::CharacterLength(run);
+        if (!eucjp::Decode(run.substr(0, length)))
+            return false;
+        run.remove_prefix(length);
+    }
+    return true;
+}
+
 }  // namespace
 
 void CharacterWalk::StartRun()
@@ -103,6 +115,8 @@ void CharacterWalk::StartRun()
         m_reading = Reading::Utf8;
     else if (DecodesAsCp932(run))
         m_reading = Reading::Cp932;
+    else if (DecodesAsEucJp(run))
+        m_reading = Reading::EucJp;
     else
         m_reading = Reading::Mixed;
 }
@@ -126,9 +140,14 @@ bool CharacterWalk::Next(Character& character)
     case Reading::Cp932: {
         length = Cp932Length(rest);
         character.codePoint = cp932::Decode(Cp932Code(rest.substr(0, length))).value_or(Character::kUndecodable);
-        character.cp932 = true;
+        character.encoding = Encoding::Cp932;
         break;
     }
+    case Reading::EucJp:
+        length = eucjp::CharacterLength(rest);
+        character.codePoint = eucjp::Decode(rest.substr(0, length)).value_or(Character::kUndecodable);
+        character.encoding = Encoding::EucJp;
+        break;
     case Reading::Utf8:
     case Reading::Mixed:
         length = Utf8Sequence(rest, character.codePoint);

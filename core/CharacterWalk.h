@@ -9,18 +9,24 @@
 //   - a run that is valid UTF-8 reads as UTF-8;
 //   - otherwise a run that decodes wholly as CP932 reads as CP932, so the
 //     trail byte 0x5C of "ソ" or "表" is part of its character, not a "\";
+//   - otherwise a run that decodes wholly as EUC-JP reads as EUC-JP;
 //   - otherwise each well-formed UTF-8 sequence is a character and every
 //     other byte a character of its own, with no code point.
 // "/" itself is a character of its own in every reading.
 
 #include <string_view>
 
+// How a character's bytes stand for its code point.
+enum class Encoding { Utf8, Cp932, EucJp };
+
 struct Character {
     static constexpr char32_t kUndecodable = 0xFFFFFFFF;
 
     std::string_view bytes;
     char32_t codePoint = kUndecodable;
-    bool cp932 = false;  // read as CP932 (bytes are then its CP932 code)
+    Encoding encoding = Encoding::Utf8;  // Cp932: bytes are then its CP932 code
+
+    bool IsLegacy() const { return encoding != Encoding::Utf8; }
 
     // A one-byte character equal to ch: an ASCII character, never a byte
     // inside a longer one.
@@ -35,7 +41,7 @@ public:
     bool Next(Character& character);
 
 private:
-    enum class Reading { Utf8, Cp932, Mixed };
+    enum class Reading { Utf8, Cp932, EucJp, Mixed };
 
     void StartRun();
 

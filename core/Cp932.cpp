@@ -141,4 +141,25 @@ std::optional<std::uint16_t> ExactCode(char32_t character)
     return static_cast<std::uint16_t>(code);
 }
 
+std::optional<std::uint16_t> SortCode(char32_t character)
+{
+    if (const std::optional<std::uint16_t> code = ExactCode(character))
+        return code;
+    struct JisCode {
+        char32_t character;
+        std::uint16_t code;
+    };
+    // What Japanese input methods and older Unix tables give for these
+    // characters; CP932 has them only as ～ ∥ － ￠ ￡ ￢ ―.
+    static constexpr JisCode kJisCodes[] = {
+        {U'\u301C', 0x8160}, {U'\u2016', 0x8161}, {U'\u2212', 0x817C}, {U'\u00A2', 0x8191},
+        {U'\u00A3', 0x8192}, {U'\u00AC', 0x81CA}, {U'\u2014', 0x815C},
+    };
+    for (const JisCode& jis : kJisCodes) {
+        if (jis.character == character)
+            return jis.code;
+    }
+    return std::nullopt;
+}
+
 }  // namespace cp932

@@ -25,4 +25,9 @@ std::optional<char32_t> Decode(std::uint16_t code);
 // not 0xED40).
 std::optional<std::uint16_t> ExactCode(char32_t character);
 
+// The code a character sorts by: its exact code, or for the seven characters
+// that CP932 maps elsewhere than JIS X 0208 does (〜 ‖ − ¢ £ ¬ —), their JIS
+// X 0208 code in Shift_JIS form, so that "夏〜" sorts beside "夏～".
+std::optional<std::uint16_t> SortCode(char32_t character);
+
 }  // namespace cp932

@@ -1,20 +1,6 @@
 #include "DirectoryText.h"
 
-#include "CharacterWalk.h"
-
-namespace {
-
-bool EndsWithSeparator(const std::string& bytes)
-{
-    bool separator = false;
-    CharacterWalk walk(bytes);
-    Character character;
-    while (walk.Next(character))
-        separator = character.Is('\\') || character.Is('/');
-    return separator;
-}
-
-}  // namespace
+#include "Separators.h"
 
 void RemoveEnclosingQuotes(CString& directory)
 {
@@ -35,5 +21,12 @@ CString SearchBase(const CString& directory)
         return CString("\\");
     if (EndsWithSeparator(directory.Bytes()))
         return directory;
-    return directory + CString("\\");
+    const CString withBackslash = directory + CString("\\");
+    if (EndsWithSeparator(withBackslash.Bytes()))
+        return withBackslash;
+    // The "\" became the trail byte of a CP932 character: a folder whose name
+    // reads as EUC-JP and ends in a byte CP932 leads with ("\xB8\xF5"), or a
+    // name cut inside a character, then reads as CP932 and the scan would
+    // look elsewhere. "/" separates in every reading.
+    return directory + CString("/");
 }

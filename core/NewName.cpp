@@ -1,6 +1,7 @@
 #include "NewName.h"
 
 #include "ExtensionMode.h"
+#include "TextForms.h"
 
 namespace {
 
@@ -14,12 +15,16 @@ CString ExtensionPart(const NewNameInputs& in)
             return CString();
         return CString(".") + in.extension;
     case EXT_KEEP: {
+        // A name read as CP932 or EUC-JP gives its extension decoded, as the
+        // typed name is UTF-8: bytes of two encodings in one name would be
+        // valid in neither. Undecodable bytes have no other form and stay.
+        const CString old = HoldsUndecodableByte(in.oldName.Bytes()) ? in.oldName : ShownForm(in.oldName);
         // A dot at the very end keeps a lone "."; a leading dot (".profile")
         // counts as the extension's.
-        int dot = in.oldName.ReverseFind('.');
+        const int dot = old.ReverseFind('.');
         if (dot < 0)
             return CString();
-        return CString(".") + in.oldName.Mid(dot + 1);
+        return CString(".") + old.Mid(dot + 1);
     }
     }
     return CString();  // an extMode outside the enumeration appends nothing

@@ -1,26 +1,8 @@
 #include "OpenFileResult.h"
 
-#include "CharacterWalk.h"
+#include "Separators.h"
 
 namespace {
-
-// Position of the last separator character ("\" or "/"), or -1.
-int LastSeparator(const std::string& bytes)
-{
-    int last = -1;
-    CharacterWalk walk(bytes);
-    Character character;
-    while (walk.Next(character)) {
-        if (character.Is('\\') || character.Is('/'))
-            last = static_cast<int>(character.bytes.data() - bytes.data());
-    }
-    return last;
-}
-
-bool EndsWithSeparator(const CString& text)
-{
-    return !text.IsEmpty() && LastSeparator(text.Bytes()) == text.GetLength() - 1;
-}
 
 // The NUL-terminated piece at pos, and pos moved past its NUL.
 std::string_view NextPiece(std::string_view result, size_t& pos)
@@ -66,7 +48,7 @@ std::string BuildOpenFileResult(const CString& directory, const std::vector<CStr
     std::string result;
     if (names.size() == 1) {
         result = directory.Bytes();
-        if (!EndsWithSeparator(directory))
+        if (!EndsWithSeparator(directory.Bytes()))
             result += '/';
         result += names.front().Bytes();
         result += '\0';

@@ -2,6 +2,7 @@
 
 #include "CharacterWalk.h"
 #include "Cp932.h"
+#include "VisibleMarks.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,8 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr char kNoFormMark = '\xFF';
 // Before an undecodable byte: above the first byte of every code point.
 constexpr char kUndecodableMark = '\x11';
+
+constexpr std::string_view kLeftToRightMark = "\xE2\x80\x8E";  // U+200E
 
 bool IsAscii(std::string_view text)
 {
@@ -58,9 +61,19 @@ void AppendCode(std::string& key, std::uint16_t code)
     key += static_cast<char>(code & 0xFF);
 }
 
+// Printable ASCII only: shown as it is in every form.
+bool IsPlainAscii(std::string_view text)
+{
+    for (char ch : text) {
+        if (ch < 0x20 || ch > 0x7E)
+            return false;
+    }
+    return true;
+}
+
 void AppendKey(std::string& key, const Character& character)
 {
-    if (character.cp932) {
+    if (character.encoding == Encoding::Cp932) {
         if (character.bytes.size() == 1)
             key += Folded(character.bytes[0]);
         else
@@ -74,7 +87,7 @@ void AppendKey(std::string& key, const Character& character)
         key += character.bytes[0];
         return;
     }
-    if (const std::optional<std::uint16_t> code = cp932::ExactCode(character.codePoint)) {
+    if (const std::optional<std::uint16_t> code = cp932::SortCode(character.codePoint)) {
         AppendCode(key, *code);
         return;
     }
@@ -97,11 +110,55 @@ std::string DisplayUtf8(std::string_view text)
     while (walk.Next(character)) {
         if (character.codePoint == Character::kUndecodable)
             shown += kReplacement;
-        else if (character.cp932)
+        else if (character.IsLegacy())
             AppendUtf8(shown, character.codePoint);
         else
             shown += character.bytes;
     }
+    return shown;
+}
+
+std::string MarkedDisplayUtf8(std::string_view text)
+{
+    if (IsPlainAscii(text))
+        return std::string(text);
+    std::string shown;
+    shown.reserve(text.size() + 8);
+    // Spaces after a right-to-left letter wait: before another such letter
+    // they belong to its phrase, before anything else the mark goes first.
+    bool inRightToLeft = false;
+    std::size_t waitingSpaces = 0;
+    auto endRightToLeft = [&] {
+        if (inRightToLeft)
+            shown += kLeftToRightMark;
+        shown.append(waitingSpaces, ' ');
+        inRightToLeft = false;
+        waitingSpaces = 0;
+    };
+    CharacterWalk walk(text);
+    Character character;
+    while (walk.Next(character)) {
+        const char32_t codePoint = character.codePoint;
+        if (inRightToLeft && codePoint == U' ') {
+            ++waitingSpaces;
+            continue;
+        }
+        if (codePoint != Character::kUndecodable && IsRightToLeftLetter(codePoint)) {
+            shown.append(waitingSpaces, ' ');
+            waitingSpaces = 0;
+            inRightToLeft = true;
+            AppendUtf8(shown, codePoint);
+            continue;
+        }
+        endRightToLeft();
+        if (codePoint == Character::kUndecodable)
+            shown += kReplacement;
+        else if (NeedsVisibleMark(codePoint))
+            shown += VisibleMark(codePoint);
+        else
+            AppendUtf8(shown, codePoint);
+    }
+    endRightToLeft();
     return shown;
 }
 
@@ -110,11 +167,35 @@ CString ShownForm(const CString& text)
     return CString::FromBytes(DisplayUtf8(text.Bytes()));
 }
 
-CString TextFromControl(const CString& member, std::string_view shownUtf8)
+CString TextFromControl(const CString& member, std::string_view shownUtf8, TextShown form)
 {
-    if (shownUtf8 == DisplayUtf8(member.Bytes()))
+    const std::string memberShown =
+        form == TextShown::Marked ? MarkedDisplayUtf8(member.Bytes()) : DisplayUtf8(member.Bytes());
+    if (shownUtf8 == memberShown)
         return member;
     return CString::FromBytes(shownUtf8);
+}
+
+bool HoldsReplacementCharacter(std::string_view text)
+{
+    CharacterWalk walk(text);
+    Character character;
+    while (walk.Next(character)) {
+        if (character.codePoint == 0xFFFD)
+            return true;
+    }
+    return false;
+}
+
+bool HoldsUndecodableByte(std::string_view text)
+{
+    CharacterWalk walk(text);
+    Character character;
+    while (walk.Next(character)) {
+        if (character.codePoint == Character::kUndecodable)
+            return true;
+    }
+    return false;
 }
 
 std::string SortKey(std::string_view text)
@@ -140,7 +221,7 @@ std::size_t Cp932FormLength(std::string_view text)
     CharacterWalk walk(text);
     Character character;
     while (walk.Next(character)) {
-        if (character.cp932 || character.codePoint < 0x80) {
+        if (character.encoding == Encoding::Cp932 || character.codePoint < 0x80) {
             length += character.bytes.size();
             continue;
         }

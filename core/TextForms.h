@@ -9,20 +9,38 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 for showing: UTF-8 as it is, a CP932 reading decoded ("\x83\x5C" ->
-// "ソ"), each undecodable byte as U+FFFD.
+// UTF-8 for editing: UTF-8 as it is, a CP932 or EUC-JP reading decoded
+// ("\x83\x5C" -> "ソ"), each undecodable byte as U+FFFD.
 std::string DisplayUtf8(std::string_view text);
 // The same as a text: what a person who retypes the name would type.
 CString ShownForm(const CString& text);
 
+// UTF-8 for showing a name where it is not edited (the list, a read-only
+// field, a message): DisplayUtf8 with a visible mark for each character that
+// draws nothing or moves others ("a\tb" -> "a␉b", "photo\u202Egpj.exe" ->
+// "photo⟨U+202E⟩gpj.exe"), U+FFFD only for an undecodable byte, and a
+// left-to-right mark after each right-to-left stretch, so that what follows
+// it (a number, the extension) stays in its place in a left-to-right line.
+std::string MarkedDisplayUtf8(std::string_view text);
+
+// Which of the two forms above a control shows.
+enum class TextShown { AsTyped, Marked };
+
 // What a control showing shownUtf8 gives back for member: member itself, its
-// bytes unchanged, while the control still shows it as displayed (a
-// Shift_JIS name passes through the old-name field and still names its
-// file); otherwise what the control shows, which is UTF-8.
-CString TextFromControl(const CString& member, std::string_view shownUtf8);
+// bytes unchanged, while the control still shows it in the form it shows
+// texts (a Shift_JIS name passes through the old-name field and still names
+// its file); otherwise what the control shows, which is UTF-8.
+CString TextFromControl(const CString& member, std::string_view shownUtf8, TextShown form = TextShown::AsTyped);
+
+// Whether a text holds U+FFFD as a character. In a name composed from the
+// fields it only ever stands for bytes that could not be shown.
+bool HoldsReplacementCharacter(std::string_view text);
+// Whether some character of the text is an undecodable byte.
+bool HoldsUndecodableByte(std::string_view text);
 
 // Texts compare by their keys, byte by byte (unsigned). A character with a
-// CP932 form has that form as its key, ASCII letters folded to lower case, so
+// CP932 form has that form as its key (for 〜 ‖ − ¢ £ ¬ — their JIS X 0208
+// code in Shift_JIS form), ASCII letters folded to lower case, so
 // names sort as Japanese users know them (A and a together, kana before
 // kanji, kanji in JIS order); "ソ" read as CP932 and "ソ" in UTF-8 get the same
 // key. A character without one follows every character with one, by code

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <string>
 
@@ -43,10 +45,78 @@ std::size_t Cp932Length(std::string_view text)
     return IsLead(static_cast<unsigned char>(text[0])) && text.size() >= 2 ? 2 : 1;
 }
 
+// The byte length of each character glibc reads in an EUC-JP run, asking for
+// one UTF-32 character at a time; nullopt when the run does not convert
+// wholly.
+std::optional<std::vector<std::size_t>> EucJpLengths(std::string_view run)
+{
+    static const iconv_t decoder = iconv_open("UTF-32LE", "EUC-JP");
+    iconv(decoder, nullptr, nullptr, nullptr, nullptr);
+    std::string in(run);
+    char* source = in.data();
+    size_t sourceLeft = in.size();
+    std::vector<std::size_t> lengths;
+    while (sourceLeft > 0) {
+        char out[4];
+        char* target = out;
+        size_t targetLeft = sizeof out;
+        const size_t before = sourceLeft;
+        const size_t result = iconv(decoder, &source, &sourceLeft, &target, &targetLeft);
+        if (targetLeft != 0 || sourceLeft == before)
+            return std::nullopt;  // an invalid or cut sequence
+        if (result == static_cast<size_t>(-1) && sourceLeft > 0 && errno != E2BIG)
+            return std::nullopt;
+        const std::size_t length = before - sourceLeft;
+        if (length == 1 && static_cast<unsigned char>(in[in.size() - before]) >= 0x80)
+            return std::nullopt;  // glibc's C1 controls do not count as EUC-JP
+        lengths.push_back(length);
+    }
+    return lengths;
+}
+
+// A whole run converted to UTF-8 from the encoding, or nullopt.
+std::optional<std::string> RunToUtf8(const char* encoding, std::string_view run)
+{
+    const iconv_t decoder = iconv_open("UTF-8", encoding);
+    std::string in(run);
+    std::string out(run.size() * 4 + 4, '\0');
+    char* source = in.data();
+    size_t sourceLeft = in.size();
+    char* target = out.data();
+    size_t targetLeft = out.size();
+    const size_t result = iconv(decoder, &source, &sourceLeft, &target, &targetLeft);
+    iconv_close(decoder);
+    if (result == static_cast<size_t>(-1) || sourceLeft != 0)
+        return std::nullopt;
+    out.resize(out.size() - targetLeft);
+    return out;
+}
+
+bool DecodesAsCp932(std::string_view run)
+{
+    std::size_t i = 0;
+    while (i < run.size()) {
+        const std::size_t length = Cp932Length(run.substr(i));
+        if (!DecodeCp932(run.substr(i, length)))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 void AddRun(std::string_view text, std::size_t start, std::size_t end, std::vector<Character>& characters)
 {
     const std::string_view run = text.substr(start, end - start);
     const Reading reading = ReadingOf(run);
+    if (reading == Reading::EucJp) {
+        std::size_t i = start;
+        const std::vector<std::size_t> lengths = *EucJpLengths(run);
+        for (const std::size_t length : lengths) {
+            characters.push_back({i, length});
+            i += length;
+        }
+        return;
+    }
     std::size_t i = 0;
     while (i < run.size()) {
         std::size_t length = 1;
@@ -113,14 +183,42 @@ Reading ReadingOf(std::string_view run)
 {
     if (IsValidUtf8(run))
         return Reading::Utf8;
-    std::size_t i = 0;
-    while (i < run.size()) {
-        const std::size_t length = Cp932Length(run.substr(i));
-        if (!DecodeCp932(run.substr(i, length)))
-            return Reading::Mixed;
-        i += length;
+    if (DecodesAsCp932(run))
+        return Reading::Cp932;
+    if (EucJpLengths(run))
+        return Reading::EucJp;
+    return Reading::Mixed;
+}
+
+std::optional<std::string> DecodedUtf8(std::string_view text)
+{
+    std::string decoded;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = text.find('/', start);
+        const std::string_view run = text.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        std::optional<std::string> piece;
+        switch (ReadingOf(run)) {
+        case Reading::Utf8:
+            piece = std::string(run);
+            break;
+        case Reading::Cp932:
+            piece = RunToUtf8("CP932", run);
+            break;
+        case Reading::EucJp:
+            piece = RunToUtf8("EUC-JP", run);
+            break;
+        case Reading::Mixed:
+            break;
+        }
+        if (!piece)
+            return std::nullopt;
+        decoded += *piece;
+        if (slash == std::string_view::npos)
+            return decoded;
+        decoded += '/';
+        start = slash + 1;
     }
-    return Reading::Cp932;
 }
 
 std::vector<Character> Characters(std::string_view text)

@@ -35,16 +35,14 @@ void CheckSearchBase(const std::string& text)
         FUZZ_REQUIRE(base == "\\", "the empty text's base is not the root");
         return;
     }
-    FUZZ_REQUIRE(base == text || base == text + "\\", "the base is neither the text nor the text and a separator");
+    FUZZ_REQUIRE(base == text || base == text + "\\" || base == text + "/",
+                 "the base is neither the text nor the text and a separator");
     FUZZ_REQUIRE((base == text) == oracle::EndsWithSeparatorCharacter(text),
                  "a separator is added to a text that ends in one, or not added to one that does not");
-    // A last run that is neither UTF-8 nor CP932 only because it ends in a
-    // lone lead byte takes the added "\" as its trail byte, and then reads as
-    // CP932: no rule here can help a text cut inside a character.
-    const std::string_view lastRun = std::string_view(text).substr(text.rfind('/') + 1);
-    if (oracle::ReadingOf(lastRun) == oracle::Reading::Mixed &&
-        oracle::ReadingOf(std::string(lastRun) + "\\") == oracle::Reading::Cp932)
-        return;
+    // "/" only where a "\" would be the trail byte of the last character (a
+    // last run ending in a byte CP932 leads with, which then reads as CP932).
+    if (base == text + "/")
+        FUZZ_REQUIRE(!oracle::EndsWithSeparatorCharacter(text + "\\"), "a slash is added where a backslash would do");
     FUZZ_REQUIRE(oracle::EndsWithSeparatorCharacter(base), "the base does not end in a separator character");
     FUZZ_REQUIRE(SearchBase(CString::FromBytes(base)).Bytes() == base, "the base of a base is not itself");
 }

@@ -1,6 +1,7 @@
 // The new-name rule on any fields: the name is the numbering prefix (when
 // numbering), then the typed name unchanged, then exactly the extension part
-// the mode asks for, and nothing else.
+// the mode asks for, and nothing else; a kept extension of a Shift_JIS or
+// EUC-JP name in UTF-8.
 //
 // Input: flags (bit 0 numbering, bits 1-7 the extension mode as a signed
 // value, so modes outside the enumeration occur), the sequence number (four
@@ -43,12 +44,20 @@ std::string KeptExtension(std::string_view oldName)
     return std::string(oldName.substr(dot));
 }
 
+// The old name a kept extension comes from: decoded to UTF-8 when it reads
+// as UTF-8, CP932 or EUC-JP throughout, its own bytes when it holds an
+// undecodable one.
+std::string KeptFrom(std::string_view oldName)
+{
+    return oracle::DecodedUtf8(oldName).value_or(std::string(oldName));
+}
+
 std::string ExpectedExtension(int mode, std::string_view extension, std::string_view oldName)
 {
     if (mode == EXT_UNIFY)
         return extension.empty() ? "" : "." + std::string(extension);
     if (mode == EXT_KEEP)
-        return KeptExtension(oldName);
+        return KeptExtension(KeptFrom(oldName));
     return "";  // EXT_NONE and every value outside the enumeration
 }
 
@@ -79,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(tail == ExpectedExtension(in.extMode, extension, oldName),
                  "the name ends in another extension than its mode asks for");
     if (in.extMode == EXT_KEEP)
-        FUZZ_REQUIRE(oldName.ends_with(tail), "a kept extension is not the end of the old name");
+        FUZZ_REQUIRE(KeptFrom(oldName).ends_with(tail), "a kept extension is not the end of the old name");
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "FuzzInput.h"
 #include "TextForms.h"
 #include "TextOracle.h"
+#include "VisibleMarks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +64,25 @@ void CheckDisplay(const std::string& text, const std::string& other)
     const std::string edited = DisplayUtf8(other);
     if (edited != shown)
         FUZZ_REQUIRE(TextFromControl(member, edited).Bytes() == edited, "an edited field does not give its text");
+
+    // Where a name is only looked at: every character that draws nothing or
+    // moves others has a mark, but the left-to-right marks set after
+    // right-to-left letters (and U+FFFD, which stands for an undecodable
+    // byte there); and the field still gives its member back.
+    const std::string marked = MarkedDisplayUtf8(text);
+    FUZZ_REQUIRE(oracle::IsValidUtf8(marked), "what is shown marked is not UTF-8");
+    const std::vector<char32_t> markedPoints = *oracle::DecodeUtf8(marked);
+    for (const char32_t codePoint : markedPoints)
+        FUZZ_REQUIRE(codePoint == 0x200E || codePoint == 0xFFFD || !NeedsVisibleMark(codePoint),
+                     "a character shown marked draws nothing");
+    FUZZ_REQUIRE(TextFromControl(member, marked, TextShown::Marked) == member,
+                 "a text passing through a read-only field unchanged loses its bytes");
+    bool plain = true;
+    const std::vector<char32_t> shownPoints = *oracle::DecodeUtf8(shown);
+    for (const char32_t codePoint : shownPoints)
+        plain = plain && !NeedsVisibleMark(codePoint) && !IsRightToLeftLetter(codePoint);
+    if (plain)
+        FUZZ_REQUIRE(marked == shown, "a name with nothing to mark is shown otherwise where it is looked at");
 }
 
 int Sign(int value)

@@ -15,7 +15,7 @@ deb=$(ls "$out"/sorabun_*_amd64.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ .*//')
-for package in libqt6widgets6 libc6 libstdc++6 fonts-ipafont-gothic qt6-translations-l10n qt6-wayland; do
+for package in libqt6widgets6 libc6 libstdc++6 fonts-ipafont-gothic fonts-symbola qt6-translations-l10n qt6-wayland; do
   if ! grep -qxF "$package" <<< "$names"; then
     echo "Depends lacks $package" >&2
     exit 1

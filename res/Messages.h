@@ -7,4 +7,5 @@ inline constexpr const char8_t* kMsgSelectFile = u8"ファイルを選択して�
 inline constexpr const char8_t* kMsgCannotRename = u8"そのファイル名はできないなぁ。";
 inline constexpr const char8_t* kMsgTooManyFiles =
     u8"ファイルが多すぎます。指定するファイル数をもうすこし 少なくしてみましょう。";
+// Not a placeholder: "sss" is the text this message has always shown.
 inline constexpr const char8_t* kMsgInvalidFileName = u8"sss";

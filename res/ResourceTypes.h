@@ -57,6 +57,9 @@ struct ControlTemplate {
     std::uint32_t style;    // full style word, WS_CHILD | WS_VISIBLE included
     std::uint32_t exStyle = 0;
     int iconId = 0;
+    // What assistive technology calls a control that no label on screen
+    // names; nullptr: the label's text.
+    const char8_t* accessibleName = nullptr;
 };
 
 struct DialogTemplate {

@@ -7,6 +7,8 @@
 
 #define IDD_ABOUTBOX 100
 #define IDS_ABOUTBOX 101
+// A string and a dialog template are looked up in tables of their own, so
+// IDS_VERSION and IDD_MAIN_DIALOG share 102 without meeting.
 #define IDS_VERSION 102
 #define IDD_MAIN_DIALOG 102
 #define IDR_MAINFRAME 128

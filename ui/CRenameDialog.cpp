@@ -94,8 +94,9 @@ void CRenameDialog::OnNameFieldChanged()
     UpdateNewName();
 }
 
-// The old name as the person sees it: a Shift_JIS name from an old archive
-// comes back as UTF-8, so confirming gives the file a proper name.
+// The old name as the person would type it: a Shift_JIS or EUC-JP name
+// comes back as UTF-8, so confirming gives the file a proper name; an
+// undecodable byte comes back as U+FFFD, which confirming refuses.
 void CRenameDialog::OnReenterOldName()
 {
     m_inputName = ShownForm(m_oldName);
@@ -133,6 +134,13 @@ void CRenameDialog::OnOK()
     // Composed once more, so the name moved to is the one the fields give now.
     UpdateNewName();
 
+    // U+FFFD in a composed name stands for bytes that could not be shown
+    // (the old name re-entered): moving to it would lose them for good. The
+    // person types the lost characters instead.
+    if (HoldsReplacementCharacter(m_newName.Bytes())) {
+        MessageBox(kMsgCannotRename);
+        return;
+    }
     const MoveResult moved = MoveFileIn(m_folder, m_oldName, m_newName);
     if (!moved.ok()) {
         // Stays open with every field as it was, for another try or Cancel.

@@ -95,23 +95,25 @@ public:
         return FromErrno(renameError);
     }
 
-    // A case-insensitive file system finds the file itself under its new
-    // spelling: renameat2 calls the name taken (FUSE even gives the two
-    // spellings different inodes), or the kernel's vfat renames the inode
-    // onto itself, answers success and keeps the old spelling.
-    MoveResult MoveCaseOnly(const std::string& from, const std::string& to) const
+    // The move as the person means it. A case-insensitive file system finds
+    // the file itself under its new spelling: renameat2 calls the name taken
+    // (FUSE even gives the two spellings different inodes), or a rename of
+    // the inode onto itself answers success and keeps the old spelling, as
+    // Linux does for any rename onto the same inode.
+    MoveResult MoveRespellingAllowed(const std::string& from, const std::string& to) const
     {
         const MoveResult direct = Move(from, to);
         if (direct.ok()) {
-            const std::optional<bool> listed = Lists(to);
+            if (!IsCaseOnlyChange(from, to))
+                return direct;
             // In a folder that may be changed but not read, the call's answer
             // is all there is to go by.
-            if (!listed || *listed)
+            if (Lists(to).value_or(true))
                 return direct;
         } else if (direct.error != MoveError::NameTaken) {
             return direct;
         }
-        if (!OnlyTheSourceMatches(from, to))
+        if (!TakenByTheSourceItself(from, to))
             return direct.ok() ? Failed(MoveError::Refused, 0) : direct;
         return ThroughTemporaryName(from, to);
     }
@@ -161,8 +163,20 @@ private:
         return found;
     }
 
-    // The new spelling is taken by the source alone: the one entry that
-    // matches it without regard to case is the source's own.
+    // The new name answers for the source and for nothing else: the same
+    // inode under both names while the folder lists only the old spelling
+    // (a hard link under the new spelling is listed as it is), or, where
+    // FUSE gives each spelling an inode of its own, the one entry that
+    // matches the new spelling without regard to case is the source's own.
+    bool TakenByTheSourceItself(const std::string& from, const std::string& to) const
+    {
+        const std::optional<struct stat> source = Status(from);
+        const std::optional<struct stat> target = Status(to);
+        if (source && target && SameInode(*source, *target))
+            return Lists(to) == false && Lists(from) == true;
+        return IsCaseOnlyChange(from, to) && OnlyTheSourceMatches(from, to);
+    }
+
     bool OnlyTheSourceMatches(const std::string& from, const std::string& to) const
     {
         const std::string_view source = NameOf(from);
@@ -207,28 +221,20 @@ private:
         return fromParent && toParent && SameInode(*fromParent, *toParent);
     }
 
-    // The target name exists. It may still be the source itself: the very
-    // same path, or the same entry under a name that differs only in letter
-    // case on a case-insensitive file system, which the person means as a
-    // plain rename.
+    // The target name exists. It is no other file when it is the very same
+    // path, or the same entry reached another way ("./a"). Anything else,
+    // the source under another spelling included, is a taken name here: a
+    // rename onto the same inode would change nothing, and the caller
+    // decides whether the name answers for the source alone.
     MoveResult WhenNameExists(const std::string& from, const std::string& to) const
     {
         if (from == to)
             return {};
         const std::optional<struct stat> source = Status(from);
         const std::optional<struct stat> target = Status(to);
-        if (!source || !target || !SameInode(*source, *target))
-            return kTaken;
-        if (SameEntry(from, to))
+        if (source && target && SameInode(*source, *target) && SameEntry(from, to))
             return {};
-        if (source->st_nlink == 1)
-            return PlainRename(from, to);
-        // Several names share the inode: only an entry spelled exactly like
-        // the target shows that the name belongs to another link.
-        const std::optional<bool> holds = Lists(to);
-        if (!holds || *holds)
-            return kTaken;
-        return PlainRename(from, to);
+        return kTaken;
     }
 
     // For file systems that refuse RENAME_NOREPLACE: link creates the target
@@ -266,9 +272,12 @@ private:
     // What remains: between the last check and the rename, a process that
     // removes the claim and puts a file of its own under the name at once
     // would lose that file, and one that writes into the claim in that
-    // moment writes into a file that is about to be replaced. Both take a
-    // name that another process had created; a process that creates the
-    // name exclusively always finds the claim and keeps its file.
+    // moment writes into a file that is about to be replaced; the same holds
+    // between the check and the removal of the claim after a failed rename.
+    // Both take a name that another process had created; a process that
+    // creates the name exclusively always finds the claim and keeps its file.
+    // A program ended between the claim and the rename leaves the empty
+    // claim behind, never a lost file.
     MoveResult MoveOntoClaim(const std::string& from, const std::string& to) const
     {
         const int fd = openat(m_folder, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -328,9 +337,7 @@ MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CSt
     if (!folder.IsOpen())
         return Failed(MoveError::Refused, EBADF);
     const FolderMove move(folder.Fd(), rename);
-    if (IsCaseOnlyChange(*source, *target))
-        return move.MoveCaseOnly(*source, *target);
-    return move.Move(*source, *target);
+    return move.MoveRespellingAllowed(*source, *target);
 }
 
 MoveResult MoveFile(const CString& directory, const CString& from, const CString& to,

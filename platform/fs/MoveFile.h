@@ -35,10 +35,11 @@ public:
 //
 // Never replaces a file, also where the file system offers neither
 // RENAME_NOREPLACE nor hard links. The same file under the same name is a
-// plain success. A new name that differs only in letter case is a rename on
-// a case-insensitive file system too, and succeeds only once the folder lists
-// the new spelling. A hard link of the file under the new name is a taken
-// name. A folder that holds nothing refuses every move.
+// plain success. A new name that the file system takes for the file itself
+// (another letter case on a case-insensitive file system) is a rename too,
+// made through a temporary name, and succeeds only once the folder lists the
+// new spelling. A hard link of the file under the new name is a taken name.
+// A folder that holds nothing refuses every move.
 MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CString& to,
                       const NoReplaceRename& rename = NoReplaceRename());
 

@@ -31,7 +31,12 @@ TEST(CharacterWalk, RulesOnEveryKindOfName)
         EXPECT_EQ(name.Bytes(), row.bytes + ".e");
 
         const CString folder = CString::FromBytes("d/" + row.bytes);
-        EXPECT_EQ(SearchBase(folder).Bytes(), folder.Bytes() + "\\");
+        // "\" unless it would become the trail byte of the last character
+        // ("写真\x83" would read as CP932), then "/"; either way the base ends
+        // in a separator character, so its own base is itself.
+        const std::string base = SearchBase(folder).Bytes();
+        EXPECT_TRUE(base == folder.Bytes() + "\\" || base == folder.Bytes() + "/") << base;
+        EXPECT_EQ(SearchBase(CString::FromBytes(base)).Bytes(), base);
     }
 }
 
@@ -59,13 +64,17 @@ TEST(CharacterWalk, ReadsEachRunOnItsOwn)
         std::vector<std::string> characters;
     };
     const Row rows[] = {
-        {"UTF-8", Utf8Bytes(u8"ソ\\a"), {Utf8Bytes(u8"ソ"), "\\", "a"}},
+        {"UTF-8", Utf8(u8"ソ\\a"), {Utf8(u8"ソ"), "\\", "a"}},
         {"Shift_JIS: 0x5C is a trail byte", "\x83\x5C\\a", {"\x83\x5C", "\\", "a"}},
-        {"a UTF-8 folder and a Shift_JIS name", Utf8Bytes(u8"写真") + "/\x83\x5C",
-         {Utf8Bytes(u8"写"), Utf8Bytes(u8"真"), "/", "\x83\x5C"}},
-        {"neither: undecodable bytes stand alone", "\x83\\" + Utf8Bytes(u8"あ") + "\xFF",
-         {"\x83", "\\", Utf8Bytes(u8"あ"), "\xFF"}},
+        {"a UTF-8 folder and a Shift_JIS name", Utf8(u8"写真") + "/\x83\x5C",
+         {Utf8(u8"写"), Utf8(u8"真"), "/", "\x83\x5C"}},
+        {"neither: undecodable bytes stand alone", "\x83\\" + Utf8(u8"あ") + "\xFF",
+         {"\x83", "\\", Utf8(u8"あ"), "\xFF"}},
         {"a lead byte at the end", "a\x83", {"a", "\x83"}},
+        {"EUC-JP: two bytes a kanji", "\xC5\xEC\xB5\xFE.t", {"\xC5\xEC", "\xB5\xFE", ".", "t"}},
+        {"EUC-JP: half-width kana after 0x8E, JIS X 0212 after 0x8F", "\x8E\xB1\x8F\xB0\xA1\xC5\xEC",
+         {"\x8E\xB1", "\x8F\xB0\xA1", "\xC5\xEC"}},
+        {"a C1 byte is no EUC-JP character", "\xC5\xEC\x85", {"\xC5", "\xEC", "\x85"}},
         {"empty", "", {}},
     };
     for (const Row& row : rows) {
@@ -76,6 +85,44 @@ TEST(CharacterWalk, ReadsEachRunOnItsOwn)
         while (walk.Next(character))
             characters.emplace_back(character.bytes);
         EXPECT_EQ(characters, row.characters);
+    }
+}
+
+// EUC-JP comes after CP932: a name that decodes as CP932 keeps that reading,
+// even where its bytes would also be EUC-JP.
+TEST(CharacterWalk, ShiftJisNamesStayShiftJis)
+{
+    struct Row {
+        const char* label;
+        std::string text;
+        Encoding encoding;
+    };
+    const Row rows[] = {
+        {"ソフト", "\x83\x5C\x83\x74\x83\x67", Encoding::Cp932},
+        {"表", "\x95\x5C", Encoding::Cp932},
+        {"写真", "\x8E\xCA\x90\x5E", Encoding::Cp932},
+        {"half-width ､｢, also EUC-JP あ", "\xA4\xA2", Encoding::Cp932},
+        {"cut UTF-8 that decodes as CP932", "a\xE3\x81", Encoding::Cp932},
+        {"EUC-JP 東京, no CP932", "\xC5\xEC\xB5\xFE", Encoding::EucJp},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        CharacterWalk walk(row.text);
+        Character character;
+        while (walk.Next(character)) {
+            if (static_cast<unsigned char>(character.bytes[0]) >= 0x80)
+                EXPECT_EQ(character.encoding, row.encoding);
+        }
+    }
+    for (const LinuxName& name : LinuxNames()) {
+        SCOPED_TRACE(name.label);
+        const std::string label = name.label;
+        if (label.find("Shift_JIS") == std::string::npos)
+            continue;
+        CharacterWalk walk(name.bytes);
+        Character character;
+        while (walk.Next(character))
+            EXPECT_EQ(character.encoding, Encoding::Cp932);
     }
 }
 
@@ -93,6 +140,9 @@ TEST(CharacterWalk, BackslashAndSlashAreTheOnlySeparators)
         {"a Shift_JIS folder ending in ソ", "/x/\x83\x5C", "/x/\x83\x5C\\"},
         {"a backslash after a Shift_JIS ソ", "\x83\x5C\\", "\x83\x5C\\"},
         {"a backslash after an undecodable byte", "\x83\xFF\\", "\x83\xFF\\"},
+        {"EUC-JP ending in a byte CP932 leads with: a slash, not a trail byte", "/x/\xB8\xF5", "/x/\xB8\xF5/"},
+        {"cut inside a Shift_JIS character: a slash", "/x/a\x83", "/x/a\x83/"},
+        {"EUC-JP 東京 takes a backslash", "/x/\xC5\xEC\xB5\xFE", "/x/\xC5\xEC\xB5\xFE\\"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

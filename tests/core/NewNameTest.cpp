@@ -1,8 +1,11 @@
 #include "NewName.h"
 
 #include "ExtensionMode.h"
+#include "LinuxNames.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -55,6 +58,34 @@ TEST(NewName, ComposesFromTheDialogFields)
         in.extension = CString(row.ext);
         in.oldName = CString(row.oldName);
         EXPECT_EQ(ComposeNewName(in).Bytes(), CString(row.expected).Bytes());
+    }
+}
+
+// An old name read as CP932 or EUC-JP keeps its extension decoded, so the
+// new name is UTF-8 throughout; undecodable bytes have no other form.
+TEST(NewName, KeepsALegacyExtensionInUtf8)
+{
+    struct LegacyRow {
+        const char* label;
+        std::string oldName;
+        const char8_t* typed;
+        std::string expected;
+    };
+    const LegacyRow rows[] = {
+        {"Shift_JIS ソ.写真", "\x83\x5C.\x8E\xCA\x90\x5E", u8"夏", Utf8(u8"夏.写真")},
+        {"Shift_JIS ソフト.写真", "\x83\x5C\x83\x74\x83\x67.\x8E\xCA\x90\x5E", u8"日本", Utf8(u8"日本.写真")},
+        {"Shift_JIS ア.表: the trail byte 0x5C stays in 表", "\x83\x41.\x95\x5C", u8"x", Utf8(u8"x.表")},
+        {"EUC-JP 東京.写真", "\xC5\xEC\xB5\xFE.\xBC\xCC\xBF\xBF", u8"夏", Utf8(u8"夏.写真")},
+        {"an undecodable byte in the extension stays a byte", "a.t\xE9", u8"b", "b.t\xE9"},
+        {"an undecodable byte in the name, ASCII extension", "caf\xE9.txt", u8"cafe", "cafe.txt"},
+    };
+    for (const LegacyRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        NewNameInputs in;
+        in.typedName = CString(row.typed);
+        in.extMode = EXT_KEEP;
+        in.oldName = CString::FromBytes(row.oldName);
+        EXPECT_EQ(ComposeNewName(in).Bytes(), row.expected);
     }
 }
 

@@ -633,17 +633,15 @@ e2e_ibus_engine()
     e2e_poll 5 e2e_ibus_engine_is "$1" || fail "ibus did not switch to the engine $1 within 5 s"
 }
 
-# The test user's session bus and ibus with mozc, which starts in Japanese
-# input; the program is then started as that user through ibus's Qt module.
+# The test user, its home and runtime folder, a copy of the program it can
+# run, and its own session bus; E2E_USER_ENV then holds its environment.
 # Call after e2e_start_session.
-e2e_start_user_session()
+e2e_start_user_bus()
 {
     local tool
-    for tool in ibus ibus-daemon dbus-daemon setpriv; do
+    for tool in dbus-daemon setpriv; do
         command -v "$tool" > /dev/null || fail "$tool is not installed"
     done
-    [[ -x /usr/lib/ibus-mozc/ibus-engine-mozc ]] || fail "ibus-mozc is not installed"
-
     local user=$E2E_TMP/user
     if (($(id -u) == 0)); then
         e2e_make_test_user
@@ -654,22 +652,9 @@ e2e_start_user_session()
         E2E_USER=$(id -un)
     fi
     E2E_USER_HOME=$user/home
-    mkdir -p "$E2E_USER_HOME/.config/mozc" "$user/runtime" "$user/bin" || fail "cannot make $user"
+    mkdir -p "$E2E_USER_HOME/.config" "$user/runtime" "$user/bin" || fail "cannot make $user"
     chmod 700 "$user/runtime"
     cp "$SORABUN" "$user/bin/sorabun" || fail "cannot copy the program for the test user"
-    # mozc reads its engine list from here too, so the file names the engine
-    # as mozc's own default does; active_on_launch starts it in Japanese input.
-    cat > "$E2E_USER_HOME/.config/mozc/ibus_config.textproto" << 'EOF'
-engines {
-  name : "mozc-jp"
-  longname : "Mozc"
-  layout : "default"
-  layout_variant : ""
-  layout_option : ""
-  rank : 80
-}
-active_on_launch: True
-EOF
     chown -R "$E2E_USER:" "$user" || fail "cannot hand $user to $E2E_USER"
 
     # /usr/bin first: ibus's tools are Python and Debian's, whatever python3
@@ -685,20 +670,111 @@ EOF
     [[ -n $address && -n $pid ]] || fail "the session bus gave no address"
     e2e_remember_session "$pid"
     E2E_USER_ENV+=(DBUS_SESSION_BUS_ADDRESS="$address")
+}
 
-    # ibus-daemon ends with its parent unless it has a session of its own;
-    # the session's leader writes its id, which ends ibus, its engines and
-    # mozc's server together.
-    local ibus_session=$user/runtime/ibus-session
-    e2e_as_user setsid sh -c 'echo $$ > "$0" && exec ibus-daemon --panel=disable --replace' "$ibus_session" \
-        > "$E2E_LOG_DIR/ibus.log" 2>&1 < /dev/null &
-    e2e_poll 5 test -s "$ibus_session" || fail "ibus-daemon did not start within 5 s (see $E2E_LOG_DIR/ibus.log)"
-    e2e_remember_session "$(< "$ibus_session")"
-    e2e_poll 15 e2e_ibus_has_engine mozc-jp || fail "ibus did not offer the engine mozc-jp within 15 s (see $E2E_LOG_DIR/ibus.log)"
-    e2e_ibus_engine mozc-jp
+# Writes the test user's file $1 (a path under its home) from standard input.
+e2e_user_file()
+{
+    local path=$E2E_USER_HOME/$1
+    mkdir -p "$(dirname "$path")" && cat > "$path" && chown -R "$E2E_USER:" "$E2E_USER_HOME" ||
+        fail "cannot write the test user's $1"
+}
 
-    E2E_APP_COMMAND=(env "${E2E_USER_ENV[@]}" QT_IM_MODULE=ibus XMODIFIERS=@im=ibus "$user/bin/sorabun")
+# Starts "${@:2}" as the test user in a process session of its own, which the
+# test ends with everything in it; $1 names it and its log. Daemons such as
+# ibus-daemon 1.5.27 otherwise end with their parent.
+e2e_user_daemon()
+{
+    local name=$1 session=$E2E_TMP/user/runtime/$1-session
+    shift
+    e2e_as_user setsid sh -c 'echo $$ > "$0" && exec "$@"' "$session" "$@" \
+        > "$E2E_LOG_DIR/$name.log" 2>&1 < /dev/null &
+    e2e_poll 5 test -s "$session" || fail "$name did not start within 5 s (see $E2E_LOG_DIR/$name.log)"
+    e2e_remember_session "$(< "$session")"
+}
+
+# The program is started as the test user through the input-method module $1.
+e2e_app_as_user()
+{
+    E2E_APP_COMMAND=(env "${E2E_USER_ENV[@]}" QT_IM_MODULE="$1" XMODIFIERS="@im=$1" "$E2E_TMP/user/bin/sorabun")
     if [[ $E2E_USER != "$(id -un)" ]]; then
         E2E_APP_COMMAND=(setpriv --reuid="$E2E_USER" --regid="$E2E_USER" --init-groups "${E2E_APP_COMMAND[@]}")
     fi
+}
+
+# The test user's session bus and ibus with mozc, which starts in Japanese
+# input; the program is then started as that user through ibus's Qt module.
+# Call after e2e_start_session.
+e2e_start_user_session()
+{
+    local tool
+    for tool in ibus ibus-daemon; do
+        command -v "$tool" > /dev/null || fail "$tool is not installed"
+    done
+    [[ -x /usr/lib/ibus-mozc/ibus-engine-mozc ]] || fail "ibus-mozc is not installed"
+    e2e_start_user_bus
+    # mozc reads its engine list from here too, so the file names the engine
+    # as mozc's own default does; active_on_launch starts it in Japanese input.
+    e2e_user_file .config/mozc/ibus_config.textproto << 'EOF'
+engines {
+  name : "mozc-jp"
+  longname : "Mozc"
+  layout : "default"
+  layout_variant : ""
+  layout_option : ""
+  rank : 80
+}
+active_on_launch: True
+EOF
+    e2e_user_daemon ibus ibus-daemon --panel=disable --replace
+    e2e_poll 15 e2e_ibus_has_engine mozc-jp || fail "ibus did not offer the engine mozc-jp within 15 s (see $E2E_LOG_DIR/ibus.log)"
+    e2e_ibus_engine mozc-jp
+    e2e_app_as_user ibus
+}
+
+# fcitx5's state for the window with the keyboard: 2 when its input method
+# is on, 1 when off, 0 when no input context has the focus.
+e2e_fcitx5_state()
+{
+    e2e_as_user fcitx5-remote 2> /dev/null
+}
+
+e2e_fcitx5_state_is()
+{
+    [[ $(e2e_fcitx5_state) == "$1" ]]
+}
+
+# The test user's session bus and fcitx5 with its default settings, its
+# profile offering US keys and mozc (as Debian's Japanese desktop sets it
+# up); the program is then started as that user through fcitx5's Qt module.
+# The input method starts off. Call after e2e_start_session.
+e2e_start_fcitx5_session()
+{
+    local tool
+    for tool in fcitx5 fcitx5-remote; do
+        command -v "$tool" > /dev/null || fail "$tool is not installed"
+    done
+    [[ -e /usr/share/fcitx5/inputmethod/mozc.conf ]] || fail "fcitx5-mozc is not installed"
+    e2e_start_user_bus
+    e2e_user_file .config/fcitx5/profile << 'EOF'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+EOF
+    e2e_user_daemon fcitx5 fcitx5 --replace
+    e2e_poll 15 e2e_as_user fcitx5-remote > /dev/null 2>&1 ||
+        fail "fcitx5 did not answer on the session bus within 15 s (see $E2E_LOG_DIR/fcitx5.log)"
+    e2e_app_as_user fcitx
 }

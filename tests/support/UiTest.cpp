@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -25,12 +27,7 @@ QWidget* FindChildByControlId(const ScriptedRun& run, int id)
     return ControlOfWindow(run.window, id);
 }
 
-std::string Utf8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
-
-std::string Utf8(const CString& text)
+std::string AsShown(const CString& text)
 {
     return DisplayUtf8(text.Bytes());
 }
@@ -49,7 +46,13 @@ bool IsChecked(QWidget* control)
 
 void Click(QWidget* control)
 {
-    QTest::mouseClick(control, Qt::LeftButton);
+    if (!control) {
+        ADD_FAILURE() << "no control to click";
+        return;
+    }
+    const bool indicator = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
+    const QPoint where = indicator ? QPoint(5, control->height() / 2) : control->rect().center();
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, where);
 }
 
 QWindow* WindowOf(CDialog& dialog)

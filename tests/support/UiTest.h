@@ -5,6 +5,7 @@
 #include "CDialog.h"
 #include "ControlLookup.h"
 #include "ScriptedModal.h"
+#include "Utf8.h"
 
 #include <QString>
 #include <Qt>
@@ -18,10 +19,13 @@ class QWindow;
 QWidget* ControlWidget(CDialog& dialog, int id);
 
 // Texts and states in a form expectations can print.
-std::string Utf8(const char8_t* text);
-std::string Utf8(const CString& text);  // as a person sees it
-std::string Shown(QWidget* control);    // an edit's text
+// A text as a person sees it (DisplayUtf8), UTF-8. Lossy: a Shift_JIS name
+// and its UTF-8 twin read the same, so names and paths compare by Bytes().
+std::string AsShown(const CString& text);
+std::string Shown(QWidget* control);  // an edit's text
 bool IsChecked(QWidget* control);
+// A left click where the control takes it: the indicator of a check box or
+// radio button, the middle of anything else.
 void Click(QWidget* control);
 // A control of a modal run's window by its number, for dialogs the test has
 // no object of (one that a handler runs as its local), or nullptr.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QWidget>
 
 #include <iterator>
@@ -37,6 +38,18 @@ QWidget* StaticWithText(CDialog& dialog, const char8_t* text)
     return nullptr;
 }
 
+// The controls of a window: the client's children and the children of its
+// group boxes, which hold the controls they frame.
+qsizetype ControlsIn(QWidget* client)
+{
+    qsizetype count = 0;
+    for (QWidget* child : client->findChildren<QWidget*>()) {
+        if (child->parentWidget() == client || qobject_cast<QGroupBox*>(child->parentWidget()))
+            ++count;
+    }
+    return count;
+}
+
 void ExpectAccessible(CDialog& dialog, const Row& row)
 {
     SCOPED_TRACE(row.label);
@@ -53,7 +66,8 @@ const Row kMainWindow[] = {
     {"select files", IDC_SELECT_FILES, nullptr, QAccessible::Button, u8"ファイルを選択して追加"},
     {"numbering", IDC_AUTO_NUMBER, nullptr, QAccessible::CheckBox, u8"自動連番"},
     {"extension, framed by its group box", IDC_EXTENSION, nullptr, QAccessible::EditableText, u8"拡張子(A)"},
-    {"file list: nothing labels it", IDC_FILE_LIST, nullptr, QAccessible::List, u8""},
+    {"file list: nothing on screen labels it, the template names it", IDC_FILE_LIST, nullptr, QAccessible::List,
+     u8"ファイルリスト"},
     {"rename", IDC_RENAME, nullptr, QAccessible::Button, u8"ファイル名変更(R)"},
     {"finish", IDCANCEL, nullptr, QAccessible::Button, u8"変更終了(X)"},
     {"directory, its label before it on its line", IDC_DIRECTORY, nullptr, QAccessible::EditableText,
@@ -94,14 +108,89 @@ const Row kRenameDialog[] = {
     {"extension group", IDC_STATIC, u8"拡張子(&X)", QAccessible::Grouping, u8"拡張子(X)"},
 };
 
+struct Held {
+    const char* label;
+    int id;
+    const char8_t* group;  // nullptr: the window's client holds it
+};
+
+// The control's accessible parent is the group box that frames it on screen,
+// and the control lies inside that frame.
+void ExpectHeld(CDialog& dialog, const Held& row)
+{
+    SCOPED_TRACE(row.label);
+    QWidget* widget = ControlWidget(dialog, row.id);
+    ASSERT_NE(widget, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleInterface* parent = accessible->parent();
+    ASSERT_NE(parent, nullptr);
+    if (!row.group) {
+        EXPECT_NE(parent->role(), QAccessible::Grouping);
+        return;
+    }
+    EXPECT_EQ(parent->role(), QAccessible::Grouping);
+    EXPECT_EQ(parent->text(QAccessible::Name).toStdString(), Utf8(row.group));
+    EXPECT_GE(parent->indexOfChild(accessible), 0) << "the group does not list the control among its children";
+    EXPECT_TRUE(parent->rect().contains(accessible->rect())) << "the control lies outside its group on screen";
+}
+
+const Held kMainWindowGroups[] = {
+    {"directory", IDC_DIRECTORY, u8"ファイルの追加"},
+    {"browse", IDC_BROWSE, u8"ファイルの追加"},
+    {"add all", IDC_ADD_ALL_FILES, u8"ファイルの追加"},
+    {"select files", IDC_SELECT_FILES, u8"ファイルの追加"},
+    {"clear", IDC_CLEAR_LIST, u8"ファイルの追加"},
+    {"numbering", IDC_AUTO_NUMBER, u8"ファイル名変更オプション"},
+    {"time sort", IDC_TIME_SORT, u8"ファイル名変更オプション"},
+    {"none, in the group inside the options", IDC_EXT_NONE, u8"拡張子(A)"},
+    {"keep", IDC_EXT_KEEP, u8"拡張子(A)"},
+    {"unify", IDC_EXT_UNIFY, u8"拡張子(A)"},
+    {"extension", IDC_EXTENSION, u8"拡張子(A)"},
+    {"file list, in no group", IDC_FILE_LIST, nullptr},
+    {"rename, in no group", IDC_RENAME, nullptr},
+};
+
+const Held kRenameDialogGroups[] = {
+    {"none", IDC_EXT_NONE, u8"拡張子(X)"},
+    {"keep", IDC_EXT_KEEP, u8"拡張子(X)"},
+    {"unify", IDC_EXT_UNIFY, u8"拡張子(X)"},
+    {"extension", IDC_EXTENSION, u8"拡張子(X)"},
+    {"numbering, left of the group", IDC_AUTO_NUMBER, nullptr},
+    {"typed name", IDC_INPUT_NAME, nullptr},
+};
+
 }  // namespace
+
+TEST_F(MainDialogTest, GroupBoxesHoldTheControlsTheyFrame)
+{
+    Run([&] {
+        for (const Held& row : kMainWindowGroups)
+            ExpectHeld(dlg, row);
+        QAccessibleInterface* options = QAccessible::queryAccessibleInterface(
+            StaticWithText(dlg, u8"拡張子(&A)"))->parent();
+        EXPECT_EQ(options->text(QAccessible::Name).toStdString(), Utf8(u8"ファイル名変更オプション"))
+            << "the extension group stands inside the options group";
+    });
+}
+
+TEST(RenameDialogAccessibility, GroupBoxesHoldTheControlsTheyFrame)
+{
+    AfxGetApp()->m_pMainWnd = nullptr;
+    CRenameDialog dlg;
+    dlg.m_extMode = EXT_KEEP;
+    dlg.m_sequence = 1;
+    RunDialog(dlg, [&] {
+        for (const Held& row : kRenameDialogGroups)
+            ExpectHeld(dlg, row);
+    });
+}
 
 TEST_F(MainDialogTest, EveryControlHasItsRoleAndName)
 {
     Run([&] {
         QWidget* client = Control(IDC_RENAME)->parentWidget();
-        EXPECT_EQ(client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), std::ssize(kMainWindow))
-            << "a control of the window has no row";
+        EXPECT_EQ(ControlsIn(client), std::ssize(kMainWindow)) << "a control of the window has no row";
         for (const Row& row : kMainWindow)
             ExpectAccessible(dlg, row);
     });
@@ -136,6 +225,6 @@ TEST_F(MainDialogTest, AMessageBoxIsAnAlertThatReadsOutItsText)
         dlg.MessageBox(CString(u8"そのファイル名はできないなぁ。"));
     });
     EXPECT_EQ(role, QAccessible::AlertMessage);
-    EXPECT_EQ(name, Utf8(AfxGetApp()->m_pszAppName));
+    EXPECT_EQ(name, AsShown(AfxGetApp()->m_pszAppName));
     EXPECT_EQ(description, Utf8(u8"そのファイル名はできないなぁ。"));
 }

@@ -56,14 +56,8 @@ bool MainDialogTest::IsChecked(int id)
 
 void MainDialogTest::Click(int id)
 {
-    QWidget* widget = Control(id);
-    if (!widget) {
-        ADD_FAILURE() << "no control " << id;
-        return;
-    }
-    const bool indicator = qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget);
-    const QPoint where = indicator ? QPoint(5, widget->height() / 2) : widget->rect().center();
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, where);
+    SCOPED_TRACE("control " + std::to_string(id));
+    ::Click(Control(id));
 }
 
 void MainDialogTest::ReplaceText(int id, const QString& text)

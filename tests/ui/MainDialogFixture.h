@@ -35,13 +35,11 @@ protected:
     QWidget* Control(int id);
     QString TextOf(int id);
     bool IsChecked(int id);
-    // A left click where the control takes it: the indicator of a check box or
-    // radio button, the middle of anything else.
     void Click(int id);
     // Clicks into the edit, selects all and types text over it.
     void ReplaceText(int id, const QString& text);
     void TabTo(int id) { ::TabTo(dlg, id); }
-    // The list's entries as CP932 bytes.
+    // The list's entries, the file system's bytes of each name.
     std::vector<std::string> Entries();
     // The row the list view shows selected, or -1.
     int ViewSelection();

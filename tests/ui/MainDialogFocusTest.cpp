@@ -225,7 +225,7 @@ TEST_F(MainDialogFocusTest, AboutBoxClosesEveryWayAndLeavesTheMainWindowAsItWas)
         Click(IDC_EXT_UNIFY);
         ReplaceText(IDC_EXTENSION, QStringLiteral("doc"));
         Click(IDC_AUTO_NUMBER);
-        const std::string directory = Utf8(dlg.m_directory);
+        const std::string directory = dlg.m_directory.Bytes();
         const std::vector<std::string> entries = Entries();
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
@@ -246,7 +246,7 @@ TEST_F(MainDialogFocusTest, AboutBoxClosesEveryWayAndLeavesTheMainWindowAsItWas)
             EXPECT_EQ(TextOf(IDC_EXTENSION), QStringLiteral("doc"));
             EXPECT_TRUE(IsChecked(IDC_AUTO_NUMBER));
             EXPECT_TRUE(IsChecked(IDC_EXT_UNIFY));
-            EXPECT_EQ(Utf8(dlg.m_directory), directory);
+            EXPECT_EQ(dlg.m_directory.Bytes(), directory);
             EXPECT_TRUE(dlg.m_extension.IsEmpty());
             EXPECT_EQ(dlg.m_autoNumber, FALSE);
             EXPECT_EQ(dlg.m_extMode, EXT_UNIFY);

@@ -165,7 +165,8 @@ TEST_F(MainDialogScanTest, ListingTwiceDoesNotDoubleTheList)
 }
 
 // The entry keeps the name's bytes; only what the row shows differs: a
-// Shift_JIS name reads as its characters, and every name on one line.
+// Shift_JIS or EUC-JP name reads as its characters, every name shows on one
+// line, and a character that draws nothing or moves others shows as a mark.
 TEST_F(MainDialogScanTest, EveryNameIsListedAsItIsAndShownOnOneLine)
 {
     struct Row {
@@ -177,9 +178,14 @@ TEST_F(MainDialogScanTest, EveryNameIsListedAsItIsAndShownOnOneLine)
         {"outside the code page", "\U0001F600\u301C.txt", QStringLiteral("\U0001F600\u301C.txt")},
         {"Shift_JIS bytes", "\x83\x5C\x83\x74\x83\x67.txt", QStringLiteral("\u30BD\u30D5\u30C8.txt")},
         {"an undecodable byte", "a\xFF.txt", QStringLiteral("a\uFFFD.txt")},
-        {"a line break", "a\nb.txt", QStringLiteral("a\uFFFDb.txt")},
-        {"a tab and a carriage return", "a\tb\r.txt", QStringLiteral("a\uFFFDb\uFFFD.txt")},
-        {"delete", "a\x7F.txt", QStringLiteral("a\uFFFD.txt")},
+        {"EUC-JP bytes", "\xC5\xEC\xB5\xFE.txt", QStringLiteral("\u6771\u4EAC.txt")},
+        {"a line break", "a\nb.txt", QStringLiteral("a\u240Ab.txt")},
+        {"a tab and a carriage return", "a\tb\r.txt", QStringLiteral("a\u2409b\u240D.txt")},
+        {"delete", "a\x7F.txt", QStringLiteral("a\u2421.txt")},
+        {"a U+FFFD of its own", "a\uFFFDb.txt", QStringLiteral("a\u27E8U+FFFD\u27E9b.txt")},
+        {"a right-to-left override", "photo\u202Egpj.exe", QStringLiteral("photo\u27E8U+202E\u27E9gpj.exe")},
+        {"a line separator", "x\u2028evil.txt", QStringLiteral("x\u27E8U+2028\u27E9evil.txt")},
+        {"a C1 control", "a\u0085.txt", QStringLiteral("a\u27E8U+0085\u27E9.txt")},
     };
     Run([&] {
         int folder = 0;

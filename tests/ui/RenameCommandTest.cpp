@@ -14,7 +14,9 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 #include <filesystem>
@@ -53,7 +55,7 @@ Names Entries(CMainDialog& dlg)
     for (int i = 0; i < dlg.m_fileList.GetCount(); ++i) {
         CString text;
         dlg.m_fileList.GetText(i, text);
-        names.push_back(Utf8(text));
+        names.push_back(text.Bytes());
     }
     return names;
 }
@@ -189,6 +191,55 @@ TEST_F(RenameCommandTest, TheRenamedEntryStaysInPlaceAndTheNextOneIsSelected)
             EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
         });
         EXPECT_EQ(dir.Snapshot(), row.onDisk);
+    }
+}
+
+// An input method keeps its on/off state per native window: the walk's rename
+// dialogs run in one, each with controls of its own that start as the dialog
+// says, not as the last file left them.
+TEST_F(RenameCommandTest, TheWalksRenameDialogsShareOneNativeWindowWithFreshControls)
+{
+    TempDirectory dir;
+    WriteFiles(dir, {"a.txt", "b.txt", "c.txt"});
+    struct Seen {
+        QPointer<QWindow> native;
+        bool firstNative;
+        QPointer<QWidget> typedName;
+        bool lastControlsGone;
+        std::string oldName;
+        std::string typed;
+    };
+    std::vector<Seen> seen;
+    auto rename = [&seen](const std::string& typed) {
+        scripted_modal::Expect([&seen, typed](const ScriptedRun& run) {
+            QWidget* edit = FindChildByControlId(run, IDC_INPUT_NAME);
+            QWindow* native = run.window->windowHandle();
+            // Held by a guard, so that a new window at a freed address does not pass.
+            const bool firstNative = native && (seen.empty() || seen.front().native == native);
+            const bool lastGone = seen.empty() || seen.back().typedName.isNull();
+            seen.push_back({native, firstNative, edit, lastGone, Shown(FindChildByControlId(run, IDC_OLD_NAME)),
+                            Shown(edit)});
+            TypeText(WindowOf(run), ToQ(typed));
+            ConfirmAndExpectClosed(run);
+        });
+    };
+    CMainDialog dlg;
+    RunMainWindow(dlg, [&] {
+        ListDirectory(dlg, dir);
+        for (const char* typed : {"x", "y", "z"}) {
+            rename(typed);
+            PressKey(dlg, Qt::Key_Return);
+        }
+        EXPECT_EQ(Entries(dlg), (Names{"x.txt", "y.txt", "z.txt"}));
+    });
+    ASSERT_EQ(seen.size(), 3u);
+    const char* oldNames[] = {"a.txt", "b.txt", "c.txt"};
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(oldNames[i]);
+        EXPECT_TRUE(seen[i].firstNative) << "the rename dialog came up in another native window";
+        EXPECT_EQ(seen[i].oldName, oldNames[i]);
+        EXPECT_EQ(seen[i].typed, "") << "the typed name of the last file is still there";
+        EXPECT_TRUE(seen[i].lastControlsGone) << "the controls of the last dialog are still there";
     }
 }
 
@@ -342,7 +393,7 @@ TEST_F(RenameCommandTest, TheDialogStartsFromTheMainWindowsControlsAsTheyAreNow)
     EXPECT_EQ(seen.oldName, "b.txt");
     EXPECT_EQ(seen.typed, "");
     EXPECT_EQ(seen.newName, "02 .htm");
-    EXPECT_EQ(Utf8(dlg.m_extension), "htm");
+    EXPECT_EQ(dlg.m_extension.Bytes(), "htm");
     EXPECT_EQ(dlg.m_autoNumber, TRUE);
 }
 
@@ -367,7 +418,7 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
         PressKey(dlg, Qt::Key_Return);
 
         EXPECT_EQ(dlg.m_extMode, EXT_KEEP);
-        EXPECT_EQ(Utf8(dlg.m_extension), "");
+        EXPECT_EQ(dlg.m_extension.Bytes(), "");
         EXPECT_EQ(dlg.m_autoNumber, FALSE);
         EXPECT_TRUE(IsChecked(ControlWidget(dlg, IDC_EXT_KEEP)));
         EXPECT_FALSE(IsChecked(ControlWidget(dlg, IDC_EXT_UNIFY)));
@@ -473,8 +524,8 @@ TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)
             row.start(dlg);
         });
         EXPECT_TRUE(seen.seen);
-        EXPECT_EQ(Utf8(seen.text), Utf8(kMsgSelectFile));
-        EXPECT_EQ(Utf8(seen.caption), "sorabun");
+        EXPECT_EQ(AsShown(seen.text), Utf8(kMsgSelectFile));
+        EXPECT_EQ(AsShown(seen.caption), "sorabun");
         EXPECT_EQ(seen.owner, &dlg);
         EXPECT_EQ(RenameDialogRuns(), 0);
     }

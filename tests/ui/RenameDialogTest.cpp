@@ -136,7 +136,7 @@ TEST_F(RenameDialogTest, OpensWithTheCallersValuesAndTheFocusInTheTypedName)
             EXPECT_EQ(FocusedControl(dlg), IDC_INPUT_NAME);
         });
         ASSERT_FALSE(scripted_modal::Log().empty());
-        EXPECT_EQ(Utf8(scripted_modal::Log().front().caption), Utf8(u8"リネームするぞっ！"));
+        EXPECT_EQ(AsShown(scripted_modal::Log().front().caption), Utf8(u8"リネームするぞっ！"));
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(RenameDialogTest, ConfirmingMovesTheFileInItsDirectory)
             PressKey(dlg, Qt::Key_Return);
         });
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(Utf8(dlg.m_newName), Utf8(row.newName));
+        EXPECT_EQ(dlg.m_newName.Bytes(), Utf8(row.newName));
         const std::map<std::string, std::string> expected{{Utf8(row.newName), "content"}, {"other.txt", "other"}};
         EXPECT_EQ(here.Snapshot(), expected);
         EXPECT_FALSE(AnyMessageBoxShown());
@@ -457,8 +457,8 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
             EXPECT_EQ(dir.Snapshot(), before);
         });
         EXPECT_EQ(result, IDCANCEL);
-        EXPECT_EQ(Utf8(seen.text), Utf8(kMsgCannotRename));
-        EXPECT_EQ(Utf8(seen.caption), "sorabun");
+        EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
+        EXPECT_EQ(AsShown(seen.caption), "sorabun");
         EXPECT_EQ(seen.owner, &dlg);
         EXPECT_EQ(dir.Snapshot(), before);
     }
@@ -735,7 +735,7 @@ TEST_F(RenameDialogTest, ConfirmingMovesToTheNameComposedAtThatMoment)
             PressKey(dlg, Qt::Key_Return);
         });
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(Utf8(dlg.m_newName), row.movedTo);
+        EXPECT_EQ(dlg.m_newName.Bytes(), row.movedTo);
         EXPECT_EQ(here.Snapshot(), (std::map<std::string, std::string>{{row.movedTo, "alpha"}}));
     }
 }

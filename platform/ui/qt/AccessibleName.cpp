@@ -1,5 +1,7 @@
 #include "AccessibleName.h"
 
+#include "FramingGroupBox.h"
+
 #include <optional>
 
 namespace {
@@ -38,26 +40,6 @@ std::optional<std::size_t> LabelOnTheLine(const DialogTemplate& tmpl, const Cont
     return found;
 }
 
-bool Frames(const ControlTemplate& box, const ControlTemplate& control)
-{
-    return box.x <= control.x && box.y <= control.y && control.x + control.cx <= box.x + box.cx &&
-           control.y + control.cy <= box.y + box.cy;
-}
-
-// The smallest group box that holds the whole control.
-std::optional<std::size_t> FramingGroupBox(const DialogTemplate& tmpl, const ControlTemplate& control)
-{
-    std::optional<std::size_t> found;
-    for (std::size_t i = 0; i < tmpl.controls.size(); ++i) {
-        const ControlTemplate& box = tmpl.controls[i];
-        if (box.kind != ControlKind::GroupBox || !Frames(box, control))
-            continue;
-        if (!found || box.cx * box.cy < tmpl.controls[*found].cx * tmpl.controls[*found].cy)
-            found = i;
-    }
-    return found;
-}
-
 std::optional<std::size_t> LabelBefore(const DialogTemplate& tmpl, std::size_t index)
 {
     if (index == 0)
@@ -73,7 +55,7 @@ std::u8string LabelOf(const DialogTemplate& tmpl, std::size_t index)
     const ControlTemplate& control = tmpl.controls[index];
     std::optional<std::size_t> label = LabelOnTheLine(tmpl, control);
     if (!label)
-        label = FramingGroupBox(tmpl, control);
+        label = FramingGroupBox(tmpl, index);
     if (!label)
         label = LabelBefore(tmpl, index);
     if (!label)
@@ -99,6 +81,8 @@ std::u8string AccessibleNameOf(const DialogTemplate& tmpl, std::size_t index)
     if (index >= tmpl.controls.size())
         return {};
     const ControlTemplate& control = tmpl.controls[index];
+    if (control.accessibleName)
+        return control.accessibleName;
     switch (control.kind) {
     case ControlKind::PushButton:
     case ControlKind::CheckBox:

@@ -12,7 +12,7 @@
 // stands before it on its line (to its left, its height across the control's
 // middle); else the group box that frames it; else the static text or group
 // box just before it in template order. Empty when there is none, and for an
-// icon.
+// icon. A name the template gives for assistive technology comes first.
 std::u8string AccessibleNameOf(const DialogTemplate& tmpl, std::size_t index);
 
 // "&" marks the next character as the access key; "&&" is a literal "&".

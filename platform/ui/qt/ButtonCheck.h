@@ -4,5 +4,7 @@
 
 class QWidget;
 
+// state: BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE (a check box only);
+// any other value unchecks.
 void SetButtonCheck(QWidget* widget, int state);
 int ButtonCheck(const QWidget* widget);

@@ -1,6 +1,7 @@
 #include "CDataExchange.h"
 
 #include "FrameworkAccess.h"
+#include "ButtonCheck.h"
 #include "CDialog.h"
 #include "ControlText.h"
 #include "DialogState.h"
@@ -22,12 +23,13 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value)
     if (!control)
         return;
     const QString shown = ControlText(control);
+    const TextShown form = ShownFormOf(control);
     if (pDX->m_bSaveAndValidate) {
         const QByteArray utf8 = shown.toUtf8();
-        value = TextFromControl(value, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+        value = TextFromControl(value, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), form);
         return;
     }
-    const QString member = ToQString(value);
+    const QString member = ToQString(value, form);
     if (shown != member)
         SetControlText(control, member);
 }
@@ -38,11 +40,10 @@ void DDX_Check(CDataExchange* pDX, int id, BOOL& value)
     if (!box)
         return;
     if (pDX->m_bSaveAndValidate) {
-        value = box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+        value = ButtonCheck(box);
         return;
     }
-    const BOOL state = value >= 0 && value <= 2 ? value : 0;
-    box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    SetButtonCheck(box, value);
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control)

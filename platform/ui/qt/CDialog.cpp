@@ -112,10 +112,18 @@ int CDialog::DoModal()
     CDialog* owner = OwnerOf(*this);
     QWidget* ownerWidget = owner ? owner->m_state->window : nullptr;
 
-    auto window = std::make_unique<DialogWindow>(*this, *tmpl, ownerWidget);
-    m_state->window = window.get();
+    // A window of the owner's that an earlier dialog of this template ran
+    // in is used again (the owner deletes it); a window without an owner
+    // ends with its run.
+    DialogWindow* window = ownerWidget ? DialogWindow::IdleChild(*ownerWidget, tmpl->id) : nullptr;
+    if (window)
+        window->Attach(*this, *tmpl);
+    else
+        window = new DialogWindow(*this, *tmpl, ownerWidget);
+    std::unique_ptr<DialogWindow> unowned(ownerWidget ? nullptr : window);
+    m_state->window = window;
     m_state->focus.Reset();
-    FrameworkAccess::Attach(*this, this, 0, window.get());
+    FrameworkAccess::Attach(*this, this, 0, window);
     for (const ControlTemplate& control : tmpl->controls) {
         if (control.id == IDC_STATIC)
             continue;
@@ -146,7 +154,8 @@ int CDialog::DoModal()
     m_state->items.clear();
     FrameworkAccess::Detach(*this);
     m_state->window = nullptr;
-    window.reset();
+    window->Detach();
+    unowned.reset();
     EndModalChild(owner);
     return result;
 }

@@ -75,6 +75,10 @@ QWidget* BuildWidget(CDialog& dialog, const ControlTemplate& control, QWidget* c
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(text, client);
         edit->setReadOnly(control.style & ES_READONLY);
+        // Left to right and left-aligned whatever the script: a Hebrew or
+        // Arabic name would otherwise turn the whole field right to left.
+        edit->setLayoutDirection(Qt::LeftToRight);
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
         edit->setFrame(control.style & WS_BORDER);
         QObject::connect(edit, &QLineEdit::textChanged, client, [target, id] { DispatchCommand(*target, id, EN_CHANGE); });
         return edit;

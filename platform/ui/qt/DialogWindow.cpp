@@ -6,6 +6,7 @@
 #include "DialogState.h"
 #include "Dispatch.h"
 #include "FocusReports.h"
+#include "FramingGroupBox.h"
 #include "FrameworkAccess.h"
 #include "QtText.h"
 #include "SystemMenu.h"
@@ -14,43 +15,99 @@
 #include "resource.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+
+namespace {
+
+// A control framed by a group box becomes the group box's child, at the same
+// place on screen, so that assistive technology reads the group as holding it
+// (Qt's accessibility tree follows the widget tree).
+void NestInGroupBoxes(const DialogTemplate& tmpl, const std::vector<DialogControl>& controls)
+{
+    std::vector<QPoint> atInClient;
+    for (const DialogControl& control : controls)
+        atInClient.push_back(control.widget->pos());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const std::optional<std::size_t> box = FramingGroupBox(tmpl, i);
+        if (!box)
+            continue;
+        QWidget* widget = controls[i].widget;
+        // Reparenting hides a widget; it shows again as its template says.
+        const bool visible = !widget->isHidden();
+        widget->setParent(controls[*box].widget);
+        widget->move(atInClient[i] - atInClient[*box]);
+        widget->setVisible(visible);
+    }
+}
+
+}  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      m_dialog(dialog),
-      m_keyboard(dialog, *this, m_controls, [this](int id, Qt::FocusReason reason) { FocusControl(id, reason); })
+      m_templateId(tmpl.id)
 {
+    Attach(dialog, tmpl);
+}
+
+DialogWindow* DialogWindow::IdleChild(QWidget& owner, int templateId)
+{
+    for (auto* window : owner.findChildren<DialogWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (!window->m_dialog && window->m_templateId == templateId)
+            return window;
+    }
+    return nullptr;
+}
+
+void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
+{
+    m_dialog = &dialog;
+    m_keyboard.emplace(dialog, *this, m_controls, [this](int id, Qt::FocusReason reason) { FocusControl(id, reason); });
     setWindowTitle(ToQString(tmpl.caption));
-    const QFont font = DialogFont(tmpl, ScreenFor(owner));
+    const QFont font = DialogFont(tmpl, ScreenFor(parentWidget()));
     setFont(font);
     const BaseUnits units = MeasureBaseUnits(font);
 
-    QMenuBar* menuBar = tmpl.menuId != 0 ? BuildMenuBar(dialog, tmpl.menuId, this) : nullptr;
-    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+    m_menuBar = tmpl.menuId != 0 ? BuildMenuBar(dialog, tmpl.menuId, this) : nullptr;
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     const int width = DialogUnitsToPixelsX(tmpl.cx, units);
     const int height = DialogUnitsToPixelsY(tmpl.cy, units);
-    if (menuBar)
-        menuBar->setGeometry(0, 0, width, menuHeight);
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width, menuHeight);
     m_client = new QWidget(this);
     m_client->setGeometry(0, menuHeight, width, height);
     m_client->installEventFilter(this);
 
     for (const ControlTemplate& control : tmpl.controls) {
         const size_t index = m_controls.size();
-        QWidget* widget = BuildControl(dialog, control, m_client, units, [this, index] { m_keyboard.EnterAfterFrame(index); });
+        QWidget* widget = BuildControl(dialog, control, m_client, units, [this, index] { m_keyboard->EnterAfterFrame(index); });
         widget->setAccessibleName(ToQString(AccessibleNameOf(tmpl, index).c_str()));
         widget->installEventFilter(this);
         m_controls.push_back({&control, widget});
     }
+    NestInGroupBoxes(tmpl, m_controls);
     // The frames are drawn behind the controls they hold.
     for (const DialogControl& control : m_controls) {
         if (control.tmpl->kind == ControlKind::GroupBox)
             control.widget->lower();
     }
+    m_client->show();
     setFixedSize(width, menuHeight + height);
+}
+
+void DialogWindow::Detach()
+{
+    m_controls.clear();
+    delete m_client;
+    m_client = nullptr;
+    delete m_menuBar;
+    m_menuBar = nullptr;
+    m_keyboard.reset();
+    m_dialog = nullptr;
+    setWindowIcon(QIcon());
 }
 
 QWidget* DialogWindow::Control(int id) const
@@ -77,18 +134,19 @@ void DialogWindow::FocusControl(int id, Qt::FocusReason reason)
     if (!widget)
         return;
     widget->setFocus(reason);
-    StateOf(m_dialog).focus.FocusArrived(id);
+    StateOf(*m_dialog).focus.FocusArrived(id);
 }
 
 bool DialogWindow::focusNextPrevChild(bool next)
 {
-    m_keyboard.MoveTabFocus(next);
+    if (m_keyboard)
+        m_keyboard->MoveTabFocus(next);
     return true;
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (m_keyboard.HandleKey(*event))
+    if (m_keyboard && m_keyboard->HandleKey(*event))
         return;
     event->ignore();
 }
@@ -97,22 +155,25 @@ void DialogWindow::closeEvent(QCloseEvent* event)
 {
     // The close box is the window menu's close command; the dialog decides.
     event->ignore();
-    DispatchSysCommand(m_dialog, SC_CLOSE);
+    if (m_dialog)
+        DispatchSysCommand(*m_dialog, SC_CLOSE);
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!m_dialog)
+        return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
-        return m_keyboard.HandleKey(*static_cast<QKeyEvent*>(event));
+        return m_keyboard->HandleKey(*static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:
-        ReportFocusIn(m_dialog, IdOf(widget), *static_cast<QFocusEvent*>(event));
+        ReportFocusIn(*m_dialog, IdOf(widget), *static_cast<QFocusEvent*>(event));
         return false;
     case QEvent::ContextMenu:
-        if (widget != m_client && !qobject_cast<QLabel*>(widget))
+        if (widget != m_client && !qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget))
             return false;
-        ShowSystemMenu(m_dialog, this, static_cast<QContextMenuEvent*>(event)->globalPos());
+        ShowSystemMenu(*m_dialog, this, static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     default:
         return false;
@@ -121,14 +182,17 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool DialogWindow::event(QEvent* event)
 {
-    ReportWindowEvent(m_dialog, *event);
+    // A kept window between two runs belongs to no dialog.
+    if (m_dialog)
+        ReportWindowEvent(*m_dialog, *event);
     return QDialog::event(event);
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    DispatchPaint(m_dialog);
+    if (m_dialog)
+        DispatchPaint(*m_dialog);
 }
 
 void DialogWindow::setVisible(bool visible)

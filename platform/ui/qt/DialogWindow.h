@@ -3,26 +3,41 @@
 // from the templates in template order, with the dialog manager's keyboard
 // and the focus reports to the dialog's focus model. Internal to the
 // framework.
+//
+// A window owned by another outlives its dialog: the next dialog of the same
+// template over the same owner runs in it again, with controls of its own.
+// Input methods keep their state per native window (fcitx5 does by default),
+// so a person who switched one on for the first file of a walk finds it on
+// for the next; the platform window, and the input context with it, stays.
 
 #include "DialogControl.h"
 #include "DialogKeyboard.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class CDialog;
+class QMenuBar;
 
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:
     DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner);
 
+    // A window of owner's for template templateId that no dialog runs in, or nullptr.
+    static DialogWindow* IdleChild(QWidget& owner, int templateId);
+    // Builds the controls of tmpl for dialog, in a window no dialog runs in.
+    void Attach(CDialog& dialog, const DialogTemplate& tmpl);
+    // Lets the dialog go: its controls and menu bar are deleted, the window stays.
+    void Detach();
+
     // The control with that number, or nullptr.
     QWidget* Control(int id) const;
     // The number of the control that is widget, or 0.
     int IdOf(const QWidget* widget) const;
-    int FirstTabStop() const { return m_keyboard.FirstTabStop(); }
+    int FirstTabStop() const { return m_keyboard ? m_keyboard->FirstTabStop() : 0; }
     // Gives the toolkit's focus to a control and tells the focus model.
     void FocusControl(int id, Qt::FocusReason reason);
     // The area below the menu bar, where the controls stand.
@@ -38,8 +53,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CDialog& m_dialog;
+    const int m_templateId;
+    CDialog* m_dialog = nullptr;
+    QMenuBar* m_menuBar = nullptr;
     QWidget* m_client = nullptr;
     std::vector<DialogControl> m_controls;
-    DialogKeyboard m_keyboard;
+    std::optional<DialogKeyboard> m_keyboard;
 };

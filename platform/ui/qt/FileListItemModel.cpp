@@ -2,24 +2,6 @@
 
 #include "QtText.h"
 
-namespace {
-
-// A row is one line: a name holding a line break would show only up to it,
-// and a tab as a wide gap. A control character is drawn as the replacement
-// character, as a name with no code-page form is (no font here has the
-// control pictures); the entry's bytes stay as they are, so the rename still
-// finds the file.
-QString OnOneLine(QString text)
-{
-    for (QChar& ch : text) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
-            ch = QChar::ReplacementCharacter;
-    }
-    return text;
-}
-
-}  // namespace
-
 FileListItemModel::FileListItemModel(FileList& list, QObject* parent)
     : QAbstractListModel(parent), m_list(list)
 {
@@ -40,7 +22,9 @@ QVariant FileListItemModel::data(const QModelIndex& index, int role) const
     const auto& entries = m_list.CommittedEntries();
     if (index.row() < 0 || index.row() >= static_cast<int>(entries.size()))
         return {};
-    return OnOneLine(ToQString(entries[static_cast<size_t>(index.row())]));
+    // Marked: a row is one line, a name holding a line break or a bidi
+    // control shows it, and the entry's bytes stay as they are for the rename.
+    return ToQString(entries[static_cast<size_t>(index.row())], TextShown::Marked);
 }
 
 void FileListItemModel::BeginReset() { beginResetModel(); }

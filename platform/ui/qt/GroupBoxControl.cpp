@@ -6,7 +6,6 @@ GroupBoxControl::GroupBoxControl(const QString& title, QWidget* parent, std::fun
     : QGroupBox(title, parent), m_onAccessKey(std::move(onAccessKey))
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 bool GroupBoxControl::event(QEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 // A group box whose access key moves the focus to the control that follows it
-// in template order, as the dialog manager does; the controls it frames are
-// not its children, so Qt's own handling would find none.
+// in template order, as the dialog manager does; Qt's own handling would pick
+// a child of the frame by the toolkit's focus chain instead.
 
 #include <QGroupBox>
 

@@ -48,3 +48,16 @@ void ListBoxView::TakeViewSelection()
     const QModelIndexList rows = selectionModel()->selectedRows();
     m_list.SetCurSelFromView(rows.isEmpty() ? -1 : rows.first().row());
 }
+
+void ListBoxView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // Past QListView's own, which tells assistive technology at every step.
+    QAbstractItemView::selectionChanged(selected, deselected);
+    m_announcer.Changed();
+}
+
+void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    m_announcer.Changed();
+}

@@ -4,6 +4,7 @@
 
 #include "FileList.h"
 #include "FileListItemModel.h"
+#include "SelectionAnnouncer.h"
 
 #include <QListView>
 
@@ -20,6 +21,9 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Assistive technology hears of these through the announcer, once.
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void ShowModelSelection();
@@ -28,4 +32,5 @@ private:
     FileList m_list;
     FileListItemModel m_model;
     bool m_showing = false;
+    SelectionAnnouncer m_announcer{*this};
 };

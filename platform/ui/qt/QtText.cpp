@@ -2,10 +2,15 @@
 
 #include "TextForms.h"
 
-QString ToQString(const CString& text)
+#include <QStringDecoder>
+
+QString ToQString(const CString& text, TextShown form)
 {
-    const std::string shown = DisplayUtf8(text.Bytes());
-    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    const std::string shown = form == TextShown::Marked ? MarkedDisplayUtf8(text.Bytes()) : DisplayUtf8(text.Bytes());
+    // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; in a
+    // name it is a character, and the field must give it back.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
 QString ToQString(const char8_t* utf8)

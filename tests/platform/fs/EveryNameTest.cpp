@@ -73,17 +73,17 @@ TEST(EveryName, IsListedLookedUpRenamedAndRenamedBack)
 TEST(EveryName, LookAlikesNeverTakeEachOthersPlace)
 {
     TempDirectory dir;
-    dir.Write(Utf8Bytes(u8"a〜b.txt"), "wave dash");
-    dir.Write(Utf8Bytes(u8"caf\u00E9.txt"), "NFC");
+    dir.Write(Utf8(u8"a〜b.txt"), "wave dash");
+    dir.Write(Utf8(u8"caf\u00E9.txt"), "NFC");
     // Each is renamed onto its look-alike's name, which is free: a different file.
     ASSERT_TRUE(MoveFile(dir.Text(), CString(u8"a〜b.txt"), CString(u8"a～b.txt")).ok());
     ASSERT_TRUE(MoveFile(dir.Text(), CString(u8"caf\u00E9.txt"), CString(u8"cafe\u0301.txt")).ok());
-    EXPECT_FALSE(dir.Exists(Utf8Bytes(u8"a〜b.txt")));
-    EXPECT_EQ(dir.Read(Utf8Bytes(u8"a～b.txt")), "wave dash");
-    EXPECT_FALSE(dir.Exists(Utf8Bytes(u8"caf\u00E9.txt")));
-    EXPECT_EQ(dir.Read(Utf8Bytes(u8"cafe\u0301.txt")), "NFC");
+    EXPECT_FALSE(dir.Exists(Utf8(u8"a〜b.txt")));
+    EXPECT_EQ(dir.Read(Utf8(u8"a～b.txt")), "wave dash");
+    EXPECT_FALSE(dir.Exists(Utf8(u8"caf\u00E9.txt")));
+    EXPECT_EQ(dir.Read(Utf8(u8"cafe\u0301.txt")), "NFC");
     // And onto a look-alike that exists, it is refused.
-    dir.Write(Utf8Bytes(u8"a〜b.txt"), "second");
+    dir.Write(Utf8(u8"a〜b.txt"), "second");
     EXPECT_EQ(MoveFile(dir.Text(), CString(u8"a〜b.txt"), CString(u8"a～b.txt")).error, MoveError::NameTaken);
 }
 

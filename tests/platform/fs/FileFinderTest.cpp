@@ -1,6 +1,7 @@
 #include "FileFinder.h"
 
 #include "TempDirectory.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,6 @@ namespace {
 // "ソ" and "表" in Shift_JIS both end in 0x5C, the byte of "\".
 constexpr const char* kSo = "\x83\x5C";
 constexpr const char* kHyo = "\x95\x5C";
-
-std::string Utf8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
 
 // name (its bytes) -> attribute word, or nullopt when FindFirst fails.
 using Listing = std::multimap<std::string, std::uint32_t>;

@@ -1,4 +1,5 @@
 #include "PathMapping.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@ namespace {
 // "ソ" and "表" in Shift_JIS both end in 0x5C, the byte of "\".
 const std::string kSo = "\x83\x5C";
 const std::string kHyo = "\x95\x5C";
-
-std::string Utf8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
-}
 
 TEST(NativePathTest, MapsProgramTextsToLinuxPaths)
 {
