@@ -2,7 +2,8 @@
 # Takes the README's pictures from the real program under Xvfb with jwm:
 #   tools/screenshots.sh [build folder]      (default: build)
 # Writes docs/main-window.png, docs/rename-dialog.png, docs/about-box.png and
-# docs/file-open-dialog.png at 100%, then docs/scaled-150-percent.png and
+# docs/file-open-dialog.png and docs/look-alike-names.png (a folder of names
+# that would pass for others, listed) at 100%, then docs/scaled-150-percent.png and
 # docs/scaled-200-percent.png: the main window with the rename dialog over it
 # on a 2560 x 1600 screen at Xft.dpi 144 and 192.
 # Run it again whenever a window changes.
@@ -109,6 +110,29 @@ shoot "$picker" "$top/docs/file-open-dialog.png"
 e2e_keys Escape
 e2e_poll 5 e2e_window_gone "$picker" || fail "the file-open dialog did not close"
 
+e2e_keys Escape
+e2e_expect_exit 5
+
+# Names that would pass for others, listed: the first rows and, below, the last.
+looks=$E2E_TMP/look-alike
+mkdir "$looks" || fail "cannot make $looks"
+for name in $'photo\u202Egpj.exe' photoexe.jpg $'a\u200Bb.txt' ab.txt $'\u2067abc\u2069.txt' abc.txt \
+    $'a\tb.txt' $'a\nb.txt' $'a\uFFFDb.txt' $'x\u2028evil.txt' $'a\u0085b.txt' $'\uFEFFabc.txt' \
+    $'\u05E9\u05DC\u05D5\u05DD 2.txt' $'2 \u05E9\u05DC\u05D5\u05DD.txt' $'\xC5\xEC\xB5\xFE.txt' $'\xE9t\xE9.txt'; do
+    e2e_write "$looks/$name" x
+done
+e2e_start_app
+e2e_keys Tab Tab Tab Tab Tab   # to the directory field
+e2e_type "$looks"
+e2e_keys Tab space
+e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row after the scan"
+shoot "$MAIN_WINDOW" "$E2E_TMP/first-rows.png"
+e2e_keys End
+sleep 0.3
+shoot "$MAIN_WINDOW" "$E2E_TMP/last-rows.png"
+convert "$E2E_TMP/first-rows.png" "$E2E_TMP/last-rows.png" -append "$top/docs/look-alike-names.png" ||
+    fail "could not join the look-alike pictures"
+echo "wrote $top/docs/look-alike-names.png"
 e2e_keys Escape
 e2e_expect_exit 5
 

@@ -5,9 +5,12 @@
 #include "KeyState.h"
 #include "Messages.h"
 #include "MoveFile.h"
+#include "MoveReport.h"
 #include "NewName.h"
 #include "TextForms.h"
 #include "resource.h"
+
+#include <cstdio>
 
 // The caller sets the rule and the position before the dialog runs; these
 // only keep a dialog that is run unfilled from reading garbage.
@@ -143,6 +146,9 @@ void CRenameDialog::OnOK()
     }
     const MoveResult moved = MoveFileIn(m_folder, m_oldName, m_newName);
     if (!moved.ok()) {
+        // The message is the same for every failure; the cause goes where a
+        // person's report can carry it.
+        std::fprintf(stderr, "%s\n", MoveFailureLine(m_folder, m_oldName, m_newName, moved).c_str());
         // Stays open with every field as it was, for another try or Cancel.
         MessageBox(kMsgCannotRename);
         return;

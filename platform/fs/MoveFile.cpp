@@ -1,6 +1,6 @@
 #include "MoveFile.h"
 
-#include "NativePaths.h"
+#include "LinuxPaths.h"
 #include "PathMapping.h"
 
 #include <dirent.h>

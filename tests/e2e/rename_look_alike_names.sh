@@ -9,6 +9,9 @@
 # the message and renamed by a typed name. A folder beside it with the
 # look-alike names is untouched.
 source "$(dirname "$0")/lib.sh" "$@"
+# Sixteen renames, each typed with a delay, take longer than one walk of the
+# other tests; on a loaded machine the default limit killed the program mid-walk.
+APP_TIME_LIMIT=100
 
 dir=$E2E_TMP/look-alike
 decoys=$E2E_TMP/decoys

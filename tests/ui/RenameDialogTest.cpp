@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -430,14 +431,20 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
         std::string directorySuffix;
         const char8_t* oldName;
         QString typed;
+        std::string cause;  // how the line on standard error ends
     };
     const Row rows[] = {
-        {"the new name is taken", "", u8"a.txt", QStringLiteral("b")},
-        {"the old file is gone", "", u8"gone.txt", QStringLiteral("x")},
-        {"no folder held: its directory is missing", "/nowhere", u8"a.txt", QStringLiteral("x")},
-        {"a slash into a missing directory", "", u8"a.txt", QStringLiteral("sub/x")},
-        {"a backslash into a missing directory", "", u8"a.txt", QStringLiteral("sub\\x")},
-        {"longer than a file name may be", "", u8"a.txt", QString(300, QLatin1Char('x'))},
+        {"the new name is taken", "", u8"a.txt", QStringLiteral("b"), "the new name is taken (File exists)"},
+        {"the old file is gone", "", u8"gone.txt", QStringLiteral("x"),
+         "the file or its folder is gone (No such file or directory)"},
+        {"no folder held: its directory is missing", "/nowhere", u8"a.txt", QStringLiteral("x"),
+         "the file system refused (Bad file descriptor)"},
+        {"a slash into a missing directory", "", u8"a.txt", QStringLiteral("sub/x"),
+         "the file or its folder is gone (No such file or directory)"},
+        {"a backslash into a missing directory", "", u8"a.txt", QStringLiteral("sub\\x"),
+         "a name holds \"\\\" or NUL, which no path can carry"},
+        {"longer than a file name may be", "", u8"a.txt", QString(300, QLatin1Char('x')),
+         "the file system refused (File name too long)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -446,17 +453,30 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
         Fill(dlg, row.oldName, EXT_KEEP, u8"doc");
         dlg.m_folder = FolderHandle::Open(dir.Text() + CString(row.directorySuffix.c_str()));
         SeenMessage seen;
+        std::string errors;
         const int result = RunDialog(dlg, [&] {
             TypeText(dlg, row.typed);
             const Fields shown = FieldsOf(dlg);
             ExpectMessageBox(seen);
+            testing::internal::CaptureStderr();
             PressKey(dlg, Qt::Key_Return);
+            errors = testing::internal::GetCapturedStderr();
             EXPECT_TRUE(seen.seen);
             EXPECT_TRUE(IsRunning(dlg));
             EXPECT_EQ(FieldsOf(dlg), shown);
             EXPECT_EQ(dir.Snapshot(), before);
         });
         EXPECT_EQ(result, IDCANCEL);
+        // One line, for a person's report, with the cause the message cannot
+        // give (the toolkit may add lines of its own offscreen).
+        std::vector<std::string> lines;
+        std::istringstream stream(errors);
+        for (std::string line; std::getline(stream, line);) {
+            if (line.starts_with("sorabun: cannot rename \""))
+                lines.push_back(line);
+        }
+        ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_TRUE(lines[0].ends_with(": " + row.cause)) << lines[0];
         EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
         EXPECT_EQ(AsShown(seen.caption), "sorabun");
         EXPECT_EQ(seen.owner, &dlg);

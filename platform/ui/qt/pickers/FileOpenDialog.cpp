@@ -4,7 +4,7 @@
 #include "FileOpenDialog.h"
 
 #include "FileOpenWindow.h"
-#include "NativePaths.h"
+#include "LinuxPaths.h"
 #include "OpenFileResult.h"
 #include "PathMapping.h"
 #include "PickerRun.h"

@@ -1,6 +1,6 @@
 #include "FileOpenWindow.h"
 
-#include "NativePaths.h"
+#include "LinuxPaths.h"
 #include "QtFileDialog.h"
 
 FileOpenWindow::FileOpenWindow(QWidget* parent) : QFileDialog(parent) {}

@@ -1,4 +1,4 @@
-#include "NativePaths.h"
+#include "LinuxPaths.h"
 
 #include <sys/stat.h>
 

@@ -1,0 +1,68 @@
+// The line a failed move leaves on standard error: enough to tell from a
+// person's report which file, which new name and why.
+
+#include "MoveReport.h"
+
+#include "TempDirectory.h"
+#include "Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+TEST(MoveReport, OneLineWithThePathTheNewNameAndTheCause)
+{
+    TempDirectory dir;
+    const FolderHandle folder = FolderHandle::OpenNative(dir.Path());
+    ASSERT_TRUE(folder.IsOpen());
+    struct Row {
+        const char* label;
+        std::string from;
+        std::string to;
+        MoveResult result;
+        std::string line;
+    };
+    const Row rows[] = {
+        {"a taken name", Utf8(u8"写真.jpg"), "b.jpg", {MoveError::NameTaken, EEXIST},
+         "sorabun: cannot rename \"" + dir.Path() + Utf8(u8"/写真.jpg\" to \"b.jpg\": the new name is taken (File exists)")},
+        {"Shift_JIS bytes stay told apart from their UTF-8 twin", "\x83\x5C.txt", Utf8(u8"ソ.txt"),
+         {MoveError::NotFound, ENOENT},
+         "sorabun: cannot rename \"" + dir.Path() + "/\\x83\\x5C.txt\" to \"" + Utf8(u8"ソ.txt") +
+             "\": the file or its folder is gone (No such file or directory)"},
+        {"a quote, a backslash and a newline in the new name", "a", "q\"b\\c\n", {MoveError::Unmappable, 0},
+         "sorabun: cannot rename \"" + dir.Path() +
+             "/a\" to \"q\\x22b\\x5Cc\\x0A\": a name holds \"\\\" or NUL, which no path can carry"},
+        {"a refusal with the system's words", "a", "b", {MoveError::Refused, EACCES},
+         "sorabun: cannot rename \"" + dir.Path() + "/a\" to \"b\": the file system refused (Permission denied)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(MoveFailureLine(folder, CString::FromBytes(row.from), CString::FromBytes(row.to), row.result),
+                  row.line);
+    }
+}
+
+// The held folder may have moved since the list was made: the line says
+// where it is now, where the file really was.
+TEST(MoveReport, TheFolderIsNamedWhereItIsNow)
+{
+    TempDirectory root;
+    const std::string before = root.MakeDirectory("before");
+    const FolderHandle folder = FolderHandle::OpenNative(before);
+    ASSERT_EQ(std::rename(before.c_str(), root.Path("after").c_str()), 0);
+    EXPECT_EQ(MoveFailureLine(folder, CString("a"), CString("b"), {MoveError::NotFound, ENOENT}),
+              "sorabun: cannot rename \"" + root.Path("after") +
+                  "/a\" to \"b\": the file or its folder is gone (No such file or directory)");
+}
+
+TEST(MoveReport, NoFolderHeld)
+{
+    EXPECT_EQ(MoveFailureLine(FolderHandle(), CString("a"), CString("b"), {MoveError::Refused, EBADF}),
+              "sorabun: cannot rename \"(folder unknown)/a\" to \"b\": the file system refused (Bad file descriptor)");
+}
+
+}  // namespace
