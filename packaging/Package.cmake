@@ -20,7 +20,8 @@ complete new name as you type, optionally numbered (01, 02, ...) and with
 the extension kept, unified or dropped. It never replaces a file.
 
 The windows are in Japanese.")
-# The libraries come from the binary (dpkg-shlibdeps); what is loaded at run
+# The libraries come from the binary (dpkg-shlibdeps: Qt, exiv2 and
+# libavformat for the shooting times among them); what is loaded at run
 # time and shows no link is named here: the Japanese font the dialogs are laid
 # out with, the font of the control pictures that mark invisible characters in
 # names, Qt's own Japanese texts for its message boxes and file dialog, and

@@ -11,9 +11,18 @@ constexpr MenuItemTemplate kFileItems[] = {
     {ID_FILE_CLOSE_WINDOW, u8"閉じる(&X)"},
 };
 
-// The item after the tab is the key that runs it anywhere in the program.
+// The key after the tab runs the item while the main window is active; in an
+// edit field Ctrl+Z and Ctrl+Y stay the field's own. F3, an accelerator, runs
+// the preview's item from every window of the program.
+constexpr MenuItemTemplate kEditItems[] = {
+    {ID_EDIT_UNDO, u8"元に戻す(&U)\tCtrl+Z"},
+    {ID_EDIT_REDO, u8"やり直し(&R)\tCtrl+Y"},
+};
+
 constexpr MenuItemTemplate kViewItems[] = {
     {ID_VIEW_PREVIEW, u8"プレビュー(&P)\tF3", MENU_CHECKABLE},
+    {0, nullptr},
+    {ID_VIEW_SHOT_TIME_SORT, u8"撮影日時順に並べ替え(&S)"},
 };
 
 constexpr MenuItemTemplate kHelpItems[] = {
@@ -22,6 +31,7 @@ constexpr MenuItemTemplate kHelpItems[] = {
 
 constexpr PopupTemplate kPopups[] = {
     {u8"ファイル(&F)", kFileItems},
+    {u8"編集(&E)", kEditItems},
     {u8"表示(&V)", kViewItems},
     {u8"ヘルプ(&H)", kHelpItems},
 };

@@ -9,3 +9,11 @@ inline constexpr const char8_t* kMsgTooManyFiles =
     u8"ファイルが多すぎます。指定するファイル数をもうすこし 少なくしてみましょう。";
 // Not a placeholder: "sss" is the text this message has always shown.
 inline constexpr const char8_t* kMsgInvalidFileName = u8"sss";
+inline constexpr const char8_t* kMsgUndoNameTaken =
+    u8"元の名前のファイルがすでにあるため、元に戻せません。";
+inline constexpr const char8_t* kMsgUndoFileGone = u8"ファイルが見つからないため、元に戻せません。";
+inline constexpr const char8_t* kMsgUndoFailed = u8"元に戻せませんでした。";
+inline constexpr const char8_t* kMsgRedoNameTaken =
+    u8"新しい名前のファイルがすでにあるため、やり直せません。";
+inline constexpr const char8_t* kMsgRedoFileGone = u8"ファイルが見つからないため、やり直せません。";
+inline constexpr const char8_t* kMsgRedoFailed = u8"やり直せませんでした。";

@@ -12,6 +12,7 @@ struct StringResource {
 extern const DialogTemplate g_aboutDialogTemplate;
 extern const DialogTemplate g_mainDialogTemplate;
 extern const DialogTemplate g_renameDialogTemplate;
+extern const DialogTemplate g_shotTimeProgressTemplate;
 extern const MenuTemplate g_mainMenuTemplate;
 extern const IconTemplate g_mainIconTemplate;
 extern const std::span<const StringResource> g_stringTable;

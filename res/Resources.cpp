@@ -8,6 +8,7 @@ constexpr const DialogTemplate* kDialogs[] = {
     &g_aboutDialogTemplate,
     &g_mainDialogTemplate,
     &g_renameDialogTemplate,
+    &g_shotTimeProgressTemplate,
 };
 
 }  // namespace

@@ -12,13 +12,19 @@
 #include "ExtensionMode.h"
 #include "FileFinder.h"
 #include "FileOpenDialog.h"
+#include "CShotTimeProgressDialog.h"
 #include "IconPlacement.h"
 #include "LoadString.h"
 #include "Messages.h"
+#include "MoveFile.h"
+#include "MoveReport.h"
 #include "OpenFileResult.h"
+#include "ShotTimeReader.h"
 #include "TimeSortList.h"
 #include "resource.h"
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -38,10 +44,43 @@ bool IsListed(const CListBox& list, const CString& name)
     return false;
 }
 
+// Why a move back (or forth again) did not happen, in the person's words.
+const char8_t* HistoryFailure(MoveError error, bool undoing)
+{
+    switch (error) {
+    case MoveError::NameTaken:
+        return undoing ? kMsgUndoNameTaken : kMsgRedoNameTaken;
+    case MoveError::NotFound:
+        return undoing ? kMsgUndoFileGone : kMsgRedoFileGone;
+    case MoveError::None:
+    case MoveError::Unmappable:
+    case MoveError::Refused:
+        break;
+    }
+    return undoing ? kMsgUndoFailed : kMsgRedoFailed;
+}
+
+// The folder a new step is made in, shared with the latest step when that
+// was made in the same folder: a long walk holds one handle, not one a step.
+CMainDialog::RenameFolder ShareFolder(const RenameHistory<CMainDialog::RenameFolder>& history,
+                                      const FolderHandle& folder)
+{
+    const auto* latest = history.Latest();
+    if (latest && latest->folder && latest->folder->IsSameFolder(folder))
+        return latest->folder;
+    return std::make_shared<const FolderHandle>(folder);
+}
+
+// Below this a shooting-time order ends before anyone would notice a wait.
+constexpr std::chrono::milliseconds kProgressDelay{500};
+
 }  // namespace
 
 CMainDialog::CMainDialog(CWnd* parent)
-    : CDialog(IDD_MAIN_DIALOG, parent), m_autoNumber(FALSE), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME))
+    : CDialog(IDD_MAIN_DIALOG, parent),
+      m_autoNumber(FALSE),
+      m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
+      m_readShotTime(ReadShotTime)
 {
 }
 
@@ -70,6 +109,9 @@ const MessageMap* CMainDialog::GetMessageMap() const
             ON_EN_SETFOCUS(IDC_DIRECTORY, &CMainDialog::OnIgnoreFocusChange),
             ON_COMMAND(ID_FILE_CLOSE_WINDOW, &CMainDialog::OnCancel),
             ON_COMMAND(ID_HELP_VERSION, &CMainDialog::OnAbout),
+            ON_COMMAND(ID_EDIT_UNDO, &CMainDialog::OnEditUndo),
+            ON_COMMAND(ID_EDIT_REDO, &CMainDialog::OnEditRedo),
+            ON_COMMAND(ID_VIEW_SHOT_TIME_SORT, &CMainDialog::OnShotTimeSort),
             ON_COMMAND(ID_VIEW_PREVIEW, &CMainDialog::OnViewPreview),
         }};
     return &map;
@@ -101,6 +143,7 @@ BOOL CMainDialog::OnInitDialog()
 
     m_extMode = EXT_KEEP;
     GetDlgItem(IDC_EXT_KEEP)->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+    UpdateEditMenu();
     return TRUE;
 }
 
@@ -342,6 +385,8 @@ void CMainDialog::OnRename()
         // In place, unsorted: the list stays in the order being worked through.
         m_fileList.DeleteString(index);
         m_fileList.InsertString(index, dlgRename.m_newName);
+        m_history.Record({ShareFolder(m_history, m_listFolder), oldName, dlgRename.m_newName, index});
+        UpdateEditMenu();
         // The list's focus handler selected entry 0 as the focus came back to
         // it when the dialog closed; this selection comes after and stays.
         if (m_fileList.SetCurSel(index + 1) == CListBox::LB_ERR)
@@ -382,4 +427,114 @@ void CMainDialog::CheckPreviewItem()
 {
     if (CMenu* menu = GetMenu())
         menu->CheckMenuItem(ID_VIEW_PREVIEW, MF_BYCOMMAND | (m_preview.IsOpen() ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// Ctrl+Z outside the edit fields, and the menu item. The file gets its old
+// name back with the move that never replaces; its entry follows where the
+// list still shows it, and is selected so that Enter renames it again.
+void CMainDialog::OnEditUndo()
+{
+    const auto* next = m_history.NextUndo();
+    if (!next)
+        return;
+    const RenameStep<RenameFolder> step = *next;
+    const MoveResult moved = MoveFileIn(*step.folder, step.newName, step.oldName);
+    if (!moved.ok()) {
+        std::fprintf(stderr, "%s\n", MoveFailureLine(*step.folder, step.newName, step.oldName, moved).c_str());
+        // The step stays: once the name is free again, undo can be tried again.
+        MessageBox(HistoryFailure(moved.error, true));
+        return;
+    }
+    m_history.Undone();
+    UpdateEditMenu();
+    const int index = FindStepEntry(step, step.newName);
+    if (index < 0)
+        return;
+    m_fileList.DeleteString(index);
+    m_fileList.InsertString(index, step.oldName);
+    m_fileList.SetCurSel(index);
+}
+
+// Ctrl+Y outside the edit fields, and the menu item: the rename once more,
+// and the selection moves on as after the rename.
+void CMainDialog::OnEditRedo()
+{
+    const auto* next = m_history.NextRedo();
+    if (!next)
+        return;
+    const RenameStep<RenameFolder> step = *next;
+    const MoveResult moved = MoveFileIn(*step.folder, step.oldName, step.newName);
+    if (!moved.ok()) {
+        std::fprintf(stderr, "%s\n", MoveFailureLine(*step.folder, step.oldName, step.newName, moved).c_str());
+        MessageBox(HistoryFailure(moved.error, false));
+        return;
+    }
+    m_history.Redone();
+    UpdateEditMenu();
+    const int index = FindStepEntry(step, step.oldName);
+    if (index < 0)
+        return;
+    m_fileList.DeleteString(index);
+    m_fileList.InsertString(index, step.newName);
+    if (m_fileList.SetCurSel(index + 1) == CListBox::LB_ERR)
+        m_fileList.SetCurSel(0);
+}
+
+// The list shows step's folder while it holds the same folder (after Clear,
+// or once another folder is listed, it does not); the entry is looked for
+// where the rename left it first, then anywhere (a time sort may have moved
+// it).
+int CMainDialog::FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const
+{
+    if (!m_listFolder.IsSameFolder(*step.folder))
+        return -1;
+    CString entry;
+    if (step.position >= 0 && step.position < m_fileList.GetCount()) {
+        m_fileList.GetText(step.position, entry);
+        if (entry == name)
+            return step.position;
+    }
+    const int count = m_fileList.GetCount();
+    for (int i = 0; i < count; ++i) {
+        m_fileList.GetText(i, entry);
+        if (entry == name)
+            return i;
+    }
+    return -1;
+}
+
+void CMainDialog::UpdateEditMenu()
+{
+    CMenu* menu = GetMenu();
+    if (!menu)
+        return;
+    menu->EnableMenuItem(ID_EDIT_UNDO, m_history.NextUndo() ? MF_ENABLED : MF_GRAYED);
+    menu->EnableMenuItem(ID_EDIT_REDO, m_history.NextRedo() ? MF_ENABLED : MF_GRAYED);
+}
+
+// The time sort's rules with the time the files were shot: oldest first,
+// stable, entries whose file is gone drop out, nothing selected afterwards.
+// The headers are read on a thread of their own; past a moment a progress
+// window shows the count, and cancelling it leaves the list as it was.
+void CMainDialog::OnShotTimeSort()
+{
+    std::vector<CString> names;
+    const int count = m_fileList.GetCount();
+    names.reserve(static_cast<size_t>(count));
+    CString name;
+    for (int i = 0; i < count; ++i) {
+        m_fileList.GetText(i, name);
+        names.push_back(name);
+    }
+
+    ShotTimeJob job(m_listFolder, std::move(names), m_readShotTime);
+    if (!job.WaitFor(kProgressDelay)) {
+        CShotTimeProgressDialog progress(job);
+        if (progress.DoModal() != IDOK)
+            return;
+    }
+
+    m_fileList.ResetContent();
+    for (const CString& entry : job.Ordered())
+        m_fileList.InsertString(-1, entry);
 }

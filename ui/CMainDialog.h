@@ -6,7 +6,11 @@
 #include "CPreviewWindow.h"
 #include "CString.h"
 #include "FolderHandle.h"
+#include "RenameHistory.h"
+#include "ShotTimeJob.h"
 #include "Win32Types.h"
+
+#include <memory>
 
 class CMainDialog : public CDialog {
 public:
@@ -27,6 +31,12 @@ public:
     BOOL m_autoNumber;
     HICON m_hIcon;
     CPreviewWindow m_preview;  // closed at the start of every run
+    // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
+    // happened in, held open and shared by the steps made in it.
+    using RenameFolder = std::shared_ptr<const FolderHandle>;
+    RenameHistory<RenameFolder> m_history;
+    // How the shooting-time order reads a file's time; the headers by default.
+    ShotTimeJob::Reader m_readShotTime;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -53,4 +63,10 @@ protected:
     void OnIgnoreFocusChange();
     void OnViewPreview();
     void CheckPreviewItem();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnShotTimeSort();
+    void UpdateEditMenu();
+    // The entry that shows name for step, or -1 when the list holds none.
+    int FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const;
 };

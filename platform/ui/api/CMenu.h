@@ -22,6 +22,10 @@ public:
     UINT CheckMenuItem(UINT id, UINT check);
     // MF_CHECKED or MF_UNCHECKED, or (UINT)-1 when no item has id.
     UINT GetMenuState(UINT id, UINT flags = MF_BYCOMMAND) const;
+    // MF_ENABLED or MF_GRAYED for the menu-bar item with command id; a grayed
+    // item's key does nothing either. Returns the state before, or (UINT)-1
+    // when no item has id.
+    UINT EnableMenuItem(UINT id, UINT enable);
 
     // The menu bar behind this menu; nullptr for a system menu.
     void* m_hMenu = nullptr;

@@ -42,6 +42,11 @@ public:
     BOOL IsIconic() const;
     void GetClientRect(CRect* rect) const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Every elapse milliseconds the dialog's ON_WM_TIMER handler gets id,
+    // until KillTimer or the window's end. Setting an id again restarts it.
+    // Returns id, or 0 when the dialog has no window.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
+    BOOL KillTimer(UINT_PTR id);
 
     HWND m_hWnd = nullptr;  // nullptr until the window is attached to its control
 

@@ -15,6 +15,7 @@ enum class MessageKind {
     SysCommand,    // a system-menu command (wParam = command)
     Paint,
     QueryDragIcon,
+    Timer,         // wParam = the timer's id
 };
 
 struct MessageMapEntry {
@@ -59,6 +60,15 @@ struct MessageMapEntry {
     }
 };
 
+template <class T>
+MessageMapEntry TimerEntry(void (T::*fn)(UINT_PTR))
+{
+    return {MessageKind::Timer, 0, 0, [fn](CCmdTarget& t, WPARAM w, LPARAM) -> LRESULT {
+                (static_cast<T&>(t).*fn)(static_cast<UINT_PTR>(w));
+                return 0;
+            }};
+}
+
 struct MessageMap {
     const MessageMap* base;
     std::vector<MessageMapEntry> entries;
@@ -74,3 +84,4 @@ struct MessageMap {
 #define ON_WM_SYSCOMMAND(fn) MessageMapEntry::SysCommand(fn)
 #define ON_WM_PAINT(fn) MessageMapEntry::Paint(fn)
 #define ON_WM_QUERYDRAGICON(fn) MessageMapEntry::QueryDragIcon(fn)
+#define ON_WM_TIMER(fn) TimerEntry(fn)

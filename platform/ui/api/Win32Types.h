@@ -6,6 +6,7 @@
 using BOOL = int;
 using UINT = unsigned int;
 using WPARAM = std::uintptr_t;
+using UINT_PTR = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
@@ -47,6 +48,8 @@ inline constexpr UINT MF_SEPARATOR = 0x800;
 inline constexpr UINT MF_BYCOMMAND = 0;
 inline constexpr UINT MF_UNCHECKED = 0;
 inline constexpr UINT MF_CHECKED = 0x8;
+inline constexpr UINT MF_ENABLED = 0;
+inline constexpr UINT MF_GRAYED = 0x1;
 
 // Icon kinds for SetIcon.
 inline constexpr int ICON_SMALL = 0;

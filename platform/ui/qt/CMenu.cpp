@@ -50,3 +50,13 @@ UINT CMenu::GetMenuState(UINT id, UINT) const
         return kNoSuchItem;
     return action->isChecked() ? MF_CHECKED : MF_UNCHECKED;
 }
+
+UINT CMenu::EnableMenuItem(UINT id, UINT enable)
+{
+    QAction* action = ItemAction(m_hMenu, id);
+    if (!action)
+        return kNoSuchItem;
+    const UINT before = action->isEnabled() ? MF_ENABLED : MF_GRAYED;
+    action->setEnabled(!(enable & MF_GRAYED));
+    return before;
+}

@@ -8,7 +8,9 @@
 #include "QtText.h"
 #include "WindowPlacement.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -95,6 +97,24 @@ QWidget* BuildWidget(CDialog& dialog, const ControlTemplate& control, QWidget* c
     return nullptr;
 }
 
+
+// "元に戻す(&U)\tCtrl+Z": a key with a modifier after the tab runs the item
+// while its window is active. A control that has the key as its own (Ctrl+Z
+// in an edit) keeps it. A key without a modifier is left to the program's
+// accelerators.
+void SetShortcutFromText(QAction& action)
+{
+    const QString text = action.text();
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab < 0)
+        return;
+    const QKeySequence key = QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+    if (key.isEmpty() || !(key[0].keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return;
+    action.setShortcut(key);
+    action.setShortcutContext(Qt::WindowShortcut);
+}
+
 }  // namespace
 
 QWidget* BuildControl(CDialog& dialog, const ControlTemplate& control, QWidget* client, BaseUnits units,
@@ -128,6 +148,7 @@ QMenuBar* BuildMenuBar(CDialog& dialog, int menuId, QWidget* window)
             action->setCheckable(item.flags & MENU_CHECKABLE);
             const int id = item.id;
             action->setData(id);
+            SetShortcutFromText(*action);
             QObject::connect(action, &QAction::triggered, window, [target, id] { DispatchCommand(*target, id, BN_CLICKED); });
         }
     }

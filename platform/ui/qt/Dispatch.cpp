@@ -100,6 +100,15 @@ void DispatchPaint(CDialog& dialog)
     state.current.pop_back();
 }
 
+void DispatchTimer(CDialog& dialog, UINT_PTR id)
+{
+    DialogState& state = StateOf(dialog);
+    state.current.push_back({MessageKind::Timer, id, 0});
+    dialog.RouteMessage(MessageKind::Timer, 0, 0, id, 0);
+    state.current.pop_back();
+    CommitLists(dialog);
+}
+
 void CommitLists(CDialog& dialog)
 {
     for (const auto& [id, item] : StateOf(dialog).items) {

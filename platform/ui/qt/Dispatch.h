@@ -23,6 +23,7 @@ void DefaultSysCommand(CDialog& dialog, UINT command);
 // focus, as its kind in the dialog's template has one (list boxes and edits).
 void DispatchFocusChange(CDialog& dialog, int control, bool gained);
 void DispatchPaint(CDialog& dialog);
+void DispatchTimer(CDialog& dialog, UINT_PTR id);
 // Places the sorted adds the dialog's list boxes have gathered, so that what
 // a handler did shows once it returns.
 void CommitLists(CDialog& dialog);

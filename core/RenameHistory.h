@@ -1,0 +1,57 @@
+#pragma once
+// The renames of this run, for undo and redo. Held in memory only: the
+// history is gone when the program ends. Folder is what a step keeps of the
+// folder the rename happened in (the program keeps the folder itself, held
+// open, so undo reaches the file wherever the folder's path leads now).
+
+#include "CString.h"
+
+#include <cstddef>
+#include <vector>
+
+// One rename as the rename dialog made it: oldName in folder was moved to
+// newName (a "/" in newName led into a subfolder). position is the list entry
+// it replaced, a hint for finding the entry again.
+template <class Folder>
+struct RenameStep {
+    Folder folder;
+    CString oldName;
+    CString newName;
+    int position = -1;
+};
+
+template <class Folder>
+class RenameHistory {
+public:
+    using Step = RenameStep<Folder>;
+
+    // A new rename: what could be redone is gone.
+    void Record(const Step& step)
+    {
+        m_steps.resize(m_done);
+        m_steps.push_back(step);
+        m_done = m_steps.size();
+    }
+    // The step Undo would take back, or nullptr when there is none.
+    const Step* NextUndo() const { return m_done == 0 ? nullptr : &m_steps[m_done - 1]; }
+    // The step Redo would make again, or nullptr when there is none.
+    const Step* NextRedo() const { return m_done == m_steps.size() ? nullptr : &m_steps[m_done]; }
+    // The most recent step, undone or not, or nullptr.
+    const Step* Latest() const { return m_steps.empty() ? nullptr : &m_steps.back(); }
+    // The file of NextUndo (NextRedo) was moved: the step changes side. A
+    // refused move calls neither, so the step stays for another try.
+    void Undone()
+    {
+        if (m_done > 0)
+            --m_done;
+    }
+    void Redone()
+    {
+        if (m_done < m_steps.size())
+            ++m_done;
+    }
+
+private:
+    std::vector<Step> m_steps;
+    std::size_t m_done = 0;  // m_steps[0, m_done) can be undone, the rest redone
+};

@@ -1,0 +1,243 @@
+// Undo and redo of renames: the menu items and their keys, the file moved
+// back and forth on disk, the list's entry following it, and refusals that
+// change nothing.
+
+#include "MainDialogFixture.h"
+
+#include "Messages.h"
+#include "resource.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class MainDialogHistoryTest : public MainDialogTest {
+protected:
+    // Lists the folder by its button; the list has the focus, entry 0 selected.
+    void ListFolder()
+    {
+        ReplaceText(IDC_DIRECTORY, Q(m_dir));
+        Click(IDC_ADD_ALL_FILES);
+        ASSERT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
+    }
+    // Enter on the entry at row, typing name into the rename dialog.
+    void RenameEntry(int row, const std::string& typed)
+    {
+        dlg.m_fileList.SetCurSel(row);
+        scripted_modal::Expect([typed](const ScriptedRun& run) {
+            TypeText(WindowOf(run), Q(typed));
+            PressKey(WindowOf(run), Qt::Key_Return);
+        });
+        PressKey(dlg, Qt::Key_Return);
+    }
+    bool Enabled(int id)
+    {
+        QAction* action = MenuAction(id);
+        EXPECT_NE(action, nullptr) << "no menu item " << id;
+        return action && action->isEnabled();
+    }
+    std::map<std::string, std::string> OnDisk() const { return m_folder.Snapshot(); }
+};
+
+TEST_F(MainDialogHistoryTest, MenusInOrderWithTheirKeys)
+{
+    Run([&] {
+        auto* bar = WidgetOf(dlg)->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        QStringList titles;
+        for (QAction* pulldown : bar->actions())
+            titles << pulldown->text();
+        EXPECT_EQ(titles, (QStringList{QStringLiteral(u"ファイル(&F)"), QStringLiteral(u"編集(&E)"),
+                                       QStringLiteral(u"表示(&V)"), QStringLiteral(u"ヘルプ(&H)")}));
+
+        const struct {
+            const char* label;
+            int id;
+            QString text;
+            QKeySequence key;
+        } rows[] = {
+            {"undo", ID_EDIT_UNDO, QStringLiteral(u"元に戻す(&U)\tCtrl+Z"), QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {"redo", ID_EDIT_REDO, QStringLiteral(u"やり直し(&R)\tCtrl+Y"), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+            {"shooting time", ID_VIEW_SHOT_TIME_SORT, QStringLiteral(u"撮影日時順に並べ替え(&S)"), QKeySequence()},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.label);
+            QAction* action = MenuAction(row.id);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->text(), row.text);
+            EXPECT_EQ(action->shortcut(), row.key);
+        }
+        EXPECT_FALSE(Enabled(ID_EDIT_UNDO)) << "nothing to undo at start";
+        EXPECT_FALSE(Enabled(ID_EDIT_REDO)) << "nothing to redo at start";
+        EXPECT_TRUE(Enabled(ID_VIEW_SHOT_TIME_SORT));
+    });
+}
+
+TEST_F(MainDialogHistoryTest, CtrlZAndCtrlYInTheListMoveTheFileAndTheEntry)
+{
+    MakeFile("a.txt");
+    MakeFile("b.txt");
+    MakeFile("c.txt");
+    Run([&] {
+        ListFolder();
+        RenameEntry(1, "zzz");
+        ASSERT_EQ(Entries(), (Names{"a.txt", "zzz.txt", "c.txt"}));
+        EXPECT_TRUE(Enabled(ID_EDIT_UNDO));
+        EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Entries(), (Names{"a.txt", "b.txt", "c.txt"}));
+        EXPECT_EQ(ViewSelection(), 1) << "the entry is selected, so Enter renames it again";
+        EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"a.txt", "a.txt"}, {"b.txt", "b.txt"},
+                                                                  {"c.txt", "c.txt"}}));
+        EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+        EXPECT_TRUE(Enabled(ID_EDIT_REDO));
+
+        PressKey(dlg, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Entries(), (Names{"a.txt", "zzz.txt", "c.txt"}));
+        EXPECT_EQ(ViewSelection(), 2) << "on to the next entry, as after the rename";
+        EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"a.txt", "a.txt"}, {"zzz.txt", "b.txt"},
+                                                                  {"c.txt", "c.txt"}}));
+        EXPECT_TRUE(Enabled(ID_EDIT_UNDO));
+        EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+
+        // A new rename after an undo: what could be redone is gone.
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        RenameEntry(1, "yyy");
+        EXPECT_FALSE(Enabled(ID_EDIT_REDO));
+        PressKey(dlg, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(std::filesystem::exists(Path("yyy.txt")));
+    });
+    EXPECT_EQ(NestedRuns(), 2) << "two rename dialogs, no message";
+}
+
+TEST_F(MainDialogHistoryTest, TwoUndosGiveTheLastTwoFilesTheirNamesBack)
+{
+    MakeFile("1.jpg");
+    MakeFile("2.jpg");
+    MakeFile("3.jpg");
+    Run([&] {
+        ListFolder();
+        RenameEntry(0, "x");
+        RenameEntry(1, "y");
+        RenameEntry(2, "z");
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Entries(), (Names{"x.jpg", "2.jpg", "3.jpg"}));
+        EXPECT_EQ(ViewSelection(), 1);
+    });
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"x.jpg", "1.jpg"}, {"2.jpg", "2.jpg"},
+                                                              {"3.jpg", "3.jpg"}}));
+}
+
+TEST_F(MainDialogHistoryTest, CtrlZAndCtrlYInTheDirectoryFieldAreTheFieldsOwn)
+{
+    MakeFile("a.txt");
+    MakeFile("c.txt");
+    Run([&] {
+        ListFolder();
+        RenameEntry(0, "b");
+        RenameEntry(1, "d");
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(std::filesystem::exists(Path("c.txt")));
+        ASSERT_TRUE(Enabled(ID_EDIT_UNDO) && Enabled(ID_EDIT_REDO));
+
+        TabTo(IDC_DIRECTORY);
+        PressKey(dlg, Qt::Key_End);
+        TypeText(dlg, QStringLiteral("x"));
+        ASSERT_EQ(TextOf(IDC_DIRECTORY), Q(m_dir + "x"));
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(TextOf(IDC_DIRECTORY), Q(m_dir)) << "the typing is undone";
+        EXPECT_TRUE(std::filesystem::exists(Path("b.txt"))) << "the rename is not";
+        PressKey(dlg, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(TextOf(IDC_DIRECTORY), Q(m_dir + "x")) << "the typing is redone";
+        EXPECT_TRUE(std::filesystem::exists(Path("c.txt"))) << "the rename is not";
+    });
+}
+
+TEST_F(MainDialogHistoryTest, RefusalsSayWhyAndKeepTheStep)
+{
+    const struct {
+        const char* label;
+        void (*spoil)(const std::string& dir);
+        const char8_t* message;
+    } rows[] = {
+        {"old name taken", [](const std::string& dir) { std::ofstream(dir + "/a.txt") << "new"; },
+         kMsgUndoNameTaken},
+        {"file gone", [](const std::string& dir) { std::filesystem::remove(dir + "/b.txt"); }, kMsgUndoFileGone},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        TempDirectory folder;
+        std::ofstream(folder.Path("a.txt")) << "a";
+        CMainDialog main;
+        RunMainWindow(main, [&] {
+            ::TabTo(main, IDC_DIRECTORY);
+            TypeText(main, Q(folder.Path()));
+            ::TabTo(main, IDC_ADD_ALL_FILES);
+            PressKey(main, Qt::Key_Space);
+            scripted_modal::Expect([](const ScriptedRun& run) {
+                TypeText(WindowOf(run), QStringLiteral("b"));
+                PressKey(WindowOf(run), Qt::Key_Return);
+            });
+            PressKey(main, Qt::Key_Return);
+            row.spoil(folder.Path());
+            const auto before = folder.Snapshot();
+
+            SeenMessage seen;
+            ExpectMessageBox(seen);
+            main.m_fileList.SetFocus();
+            PressKey(main, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_TRUE(seen.seen);
+            EXPECT_EQ(seen.text, CString(row.message));
+            EXPECT_EQ(folder.Snapshot(), before) << "nothing moved";
+            CString entry;
+            main.m_fileList.GetText(0, entry);
+            EXPECT_EQ(entry.Bytes(), "b.txt") << "the list as it was";
+            EXPECT_TRUE(::MenuAction(main, ID_EDIT_UNDO)->isEnabled()) << "the step stays";
+        });
+    }
+}
+
+TEST_F(MainDialogHistoryTest, UndoAfterClearMovesTheFileAndLeavesTheList)
+{
+    MakeFile("a.txt");
+    Run([&] {
+        ListFolder();
+        RenameEntry(0, "b");
+        Click(IDC_CLEAR_LIST);
+        MenuAction(ID_EDIT_UNDO)->trigger();
+        EXPECT_EQ(dlg.m_fileList.GetCount(), 0);
+    });
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"a.txt", "a.txt"}}));
+}
+
+TEST_F(MainDialogHistoryTest, RenameIntoASubfolderIsUndoneOutOfIt)
+{
+    MakeFile("a.txt");
+    MakeDirectory("sub");
+    Run([&] {
+        ListFolder();
+        const int row = Entries()[0] == "a.txt" ? 0 : 1;
+        RenameEntry(row, "sub/moved");
+        ASSERT_TRUE(std::filesystem::exists(Path("sub/moved.txt")));
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Entries()[static_cast<size_t>(row)], "a.txt");
+    });
+    EXPECT_TRUE(std::filesystem::exists(Path("a.txt")));
+    EXPECT_FALSE(std::filesystem::exists(Path("sub/moved.txt")));
+}
+
+}  // namespace

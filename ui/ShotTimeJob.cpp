@@ -1,0 +1,85 @@
+#include "ShotTimeJob.h"
+
+#include "FileFinder.h"
+#include "PathMapping.h"
+
+namespace {
+
+constexpr std::uint32_t kDirectory = 0x10;
+constexpr std::uint32_t kDevice = 0x04;  // also a FIFO or socket
+
+FileTicks TicksOf(const FILETIME& time)
+{
+    return (static_cast<FileTicks>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+// Reading a FIFO or a device would wait forever, and a folder has no header.
+bool HasHeaders(const WIN32_FIND_DATAA& found)
+{
+    return !(found.dwFileAttributes & (kDirectory | kDevice));
+}
+
+// The readers take a path; this one leads through the held folder, so the
+// file read is the one looked up, wherever the folder's path leads now.
+std::optional<std::string> PathThrough(const FolderHandle& folder, const CString& name)
+{
+    const std::optional<std::string> relative = NativeRelativePath(name);
+    if (!relative || !folder.IsOpen())
+        return std::nullopt;
+    return "/proc/self/fd/" + std::to_string(folder.Fd()) + "/" + *relative;
+}
+
+}  // namespace
+
+ShotTimeJob::ShotTimeJob(const FolderHandle& folder, std::vector<CString> names, Reader reader)
+    : m_folder(folder), m_names(std::move(names)), m_reader(std::move(reader)), m_thread([this] { Run(); })
+{
+}
+
+ShotTimeJob::~ShotTimeJob()
+{
+    Cancel();
+    m_thread.join();
+}
+
+bool ShotTimeJob::WaitFor(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    return m_finishedChanged.wait_for(lock, timeout, [this] { return m_finished; });
+}
+
+bool ShotTimeJob::IsFinished() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_finished;
+}
+
+void ShotTimeJob::Cancel()
+{
+    m_cancelled = true;
+}
+
+void ShotTimeJob::Run()
+{
+    std::vector<ShotEntry> entries;
+    entries.reserve(m_names.size());
+    FileFinder finder;
+    WIN32_FIND_DATAA found;
+    for (const CString& name : m_names) {
+        if (m_cancelled)
+            break;
+        if (finder.FindFileIn(m_folder, name, found)) {
+            ShotEntry entry{found.cFileName, TicksOf(found.ftLastWriteTime), std::nullopt};
+            const std::optional<std::string> path = PathThrough(m_folder, name);
+            if (path && HasHeaders(found))
+                entry.shot = m_reader(*path);
+            entries.push_back(std::move(entry));
+        }
+        ++m_filesDone;
+    }
+    if (!m_cancelled)
+        m_ordered = OrderByShotTime(entries);
+    std::lock_guard lock(m_mutex);
+    m_finished = true;
+    m_finishedChanged.notify_all();
+}
