@@ -22,7 +22,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # no-replace renames nor hard links. fcitx5 with mozc and its Qt module for the
 # walk under fcitx5. The accessibility bus and Python's AT-SPI client for the
 # screen-reader test. exiftool writes the EXIF of the photos the
-# shooting-time and preview tests make; ffmpeg makes the preview tests' video.
+# shooting-time and preview tests make; ffmpeg their videos.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
                  fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg \
