@@ -22,8 +22,9 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # no-replace renames nor hard links. fcitx5 with mozc and its Qt module for the
 # walk under fcitx5. The accessibility bus and Python's AT-SPI client for the
 # screen-reader test. exiftool writes the EXIF of the photos the
-# shooting-time and preview tests make; ffmpeg their videos.
-TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils \
+# shooting-time and preview tests make; ffmpeg their videos. xdg-utils asks
+# which program opens folders.
+TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
                  fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
@@ -43,7 +44,7 @@ run:
 	  exit 1; \
 	fi
 	@tools/setup.sh $(RUN_PACKAGES)
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory build BUILD_TARGETS=sorabun
 	$(BUILD_DIR)/app/sorabun
 
 test:
@@ -53,13 +54,15 @@ test:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 	@$(MAKE) --no-print-directory sanitize
 
+# Everything by default; `make run` and `make install` name the program alone,
+# so the tests and benchmarks are built only by what runs them.
 build:
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-	@cmake --build $(BUILD_DIR)
+	@cmake --build $(BUILD_DIR) $(if $(BUILD_TARGETS),--target $(BUILD_TARGETS))
 
 install:
 	@tools/setup.sh $(RUN_PACKAGES)
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory build BUILD_TARGETS=sorabun
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 package:

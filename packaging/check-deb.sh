@@ -28,7 +28,7 @@ grep -qw fonts-noto-color-emoji <<< "$recommends" || { echo "Recommends lacks fo
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/bin/sorabun ./usr/share/applications/sorabun.desktop \
-            ./usr/share/icons/hicolor/32x32/apps/sorabun.png; do
+            ./usr/share/icons/hicolor/32x32/apps/sorabun.png ./usr/share/doc/sorabun/copyright; do
   grep -qxF "$path" <<< "$contents" || { echo "package lacks $path" >&2; exit 1; }
 done
 # Stripped: the debug information stays in the build folder.
@@ -37,4 +37,37 @@ if file "$out/root/usr/bin/sorabun" | grep -q 'not stripped'; then
   echo "usr/bin/sorabun is not stripped" >&2
   exit 1
 fi
+# Registering for folders must not take them over: the folder opener xdg-mime
+# names is the same before and after the package's menu entry is in place,
+# on a root whose file manager no desktop made the default (the first entry in
+# the cache wins there) and on one where a desktop did.
+opener()
+{
+  env -i PATH="$PATH" HOME="$out/home" XDG_CONFIG_DIRS="$out/etc" XDG_DATA_DIRS="$1" \
+    xdg-mime query default inode/directory
+}
+stand_in()
+{
+  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s %%U\nMimeType=inode/directory;\n' "$2" "$2" \
+    > "$1/applications/$2.desktop"
+}
+mkdir -p "$out/home" "$out/etc"
+for setting in "no default" "a desktop's default"; do
+  root=$out/root-$RANDOM
+  mkdir -p "$root/applications"
+  stand_in "$root" org.gnome.Nautilus
+  stand_in "$root" thunar
+  if [ "$setting" = "a desktop's default" ]; then
+    printf '[Default Applications]\ninode/directory=thunar.desktop\n' > "$root/applications/mimeapps.list"
+  fi
+  update-desktop-database "$root/applications"
+  before=$(opener "$root")
+  cp "$out/root/usr/share/applications/sorabun.desktop" "$root/applications/"
+  update-desktop-database "$root/applications"
+  after=$(opener "$root")
+  echo "default folder opener, $setting: before '$before', after '$after'"
+  [ -n "$before" ] && [ "$before" = "$after" ] \
+    || { echo "installing made '$after' the folder opener instead of '$before' ($setting)" >&2; exit 1; }
+done
+
 echo "package: OK ($(basename "$deb"), $(du -k "$deb" | cut -f1) KiB)"

@@ -17,6 +17,7 @@ root=$stage/usr
 expected=$(printf '%s\n' \
   bin/sorabun \
   share/applications/sorabun.desktop \
+  share/doc/sorabun/copyright \
   share/icons/hicolor/16x16/apps/sorabun.png \
   share/icons/hicolor/32x32/apps/sorabun.png \
   share/icons/hicolor/64x64/apps/sorabun.png \
@@ -32,15 +33,22 @@ fi
 
 desktop=$root/share/applications/sorabun.desktop
 desktop-file-validate "$desktop"
-# The menu starts the program with no file: the list is filled from its window.
-if grep -Eq '^Exec=.*%[fFuU]' "$desktop"; then
-  echo "Exec takes file arguments: $(grep '^Exec=' "$desktop")" >&2
-  exit 1
-fi
+# The menu starts it with nothing; "Open With" hands it local paths, the
+# way its command line takes them.
+exec_line=$(grep '^Exec=' "$desktop")
+[ "$exec_line" = 'Exec=sorabun %F' ] || { echo "$exec_line, expected Exec=sorabun %F" >&2; exit 1; }
+mime_types=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n')
+for type in inode/directory image/jpeg image/heic video/mp4 application/pdf; do
+  grep -qxF "$type" <<< "$mime_types" || { echo "MimeType lacks $type" >&2; exit 1; }
+done
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = sorabun ] || { echo "Icon=$icon, expected sorabun" >&2; exit 1; }
 
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/share/metainfo/$id.metainfo.xml" \
+  || { echo "metainfo names no project licence GPL-3.0-or-later" >&2; exit 1; }
+grep -qx 'License: GPL-3+' "$root/share/doc/sorabun/copyright" \
+  || { echo "the copyright file names no GPL-3+ licence" >&2; exit 1; }
 version=$(sed -n 's/^project(Sorabun VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$id.metainfo.xml" \
   || { echo "metainfo has no release $version" >&2; exit 1; }

@@ -17,3 +17,11 @@ inline constexpr const char8_t* kMsgRedoNameTaken =
     u8"新しい名前のファイルがすでにあるため、やり直せません。";
 inline constexpr const char8_t* kMsgRedoFileGone = u8"ファイルが見つからないため、やり直せません。";
 inline constexpr const char8_t* kMsgRedoFailed = u8"やり直せませんでした。";
+
+// Refusals of folders and files handed over by a drop or on the command line.
+inline constexpr const char8_t* kMsgNotLocal = u8"このパソコンにないファイルは開けません・・・。";
+inline constexpr const char8_t* kMsgGivenNotFound = u8"指定されたファイルが見つかりません・・・。";
+inline constexpr const char8_t* kMsgSeveralFolders = u8"フォルダは一つずつ開いてください。";
+inline constexpr const char8_t* kMsgFilesAndFolders = u8"フォルダとファイルは一緒に開けません。";
+inline constexpr const char8_t* kMsgFilesOfSeveralFolders = u8"一つのフォルダのファイルだけを選んでください。";
+inline constexpr const char8_t* kMsgUnusableFolder = u8"名前に「\\」のあるフォルダは開けません・・・。";

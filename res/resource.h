@@ -50,6 +50,8 @@
 #define ID_VIEW_SHOT_TIME_SORT 32790
 #define ID_EDIT_UNDO 0xE12B
 #define ID_EDIT_REDO 0xE12C
+// Posted by the main window to itself; no menu item carries it.
+#define ID_OPEN_GIVEN_PATHS 32799
 #define ID_HELP 57670
 
 #define IDC_STATIC (-1)

@@ -21,6 +21,7 @@
 #include "OpenFileResult.h"
 #include "ShotTimeReader.h"
 #include "TimeSortList.h"
+#include "UriList.h"
 #include "resource.h"
 
 #include <chrono>
@@ -112,6 +113,8 @@ const MessageMap* CMainDialog::GetMessageMap() const
             ON_COMMAND(ID_EDIT_UNDO, &CMainDialog::OnEditUndo),
             ON_COMMAND(ID_EDIT_REDO, &CMainDialog::OnEditRedo),
             ON_COMMAND(ID_VIEW_SHOT_TIME_SORT, &CMainDialog::OnShotTimeSort),
+            ON_WM_DROPFILES(&CMainDialog::OnDropFiles),
+            ON_COMMAND(ID_OPEN_GIVEN_PATHS, &CMainDialog::OnOpenGivenPaths),
             ON_COMMAND(ID_VIEW_PREVIEW, &CMainDialog::OnViewPreview),
         }};
     return &map;
@@ -144,6 +147,10 @@ BOOL CMainDialog::OnInitDialog()
     m_extMode = EXT_KEEP;
     GetDlgItem(IDC_EXT_KEEP)->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
     UpdateEditMenu();
+
+    DragAcceptFiles(TRUE);
+    if (m_startPlan.action != OpenAction::Nothing)
+        PostMessage(WM_COMMAND, ID_OPEN_GIVEN_PATHS);
     return TRUE;
 }
 
@@ -179,16 +186,21 @@ HCURSOR CMainDialog::OnQueryDragIcon()
 
 void CMainDialog::OnAddAllFiles()
 {
+    ScanDirectory();
+}
+
+BOOL CMainDialog::ScanDirectory()
+{
     UpdateData(TRUE);
     if (m_directory.IsEmpty()) {
         MessageBox(kMsgEnterDirectory);
-        return;
+        return FALSE;
     }
     RemoveEnclosingQuotes(m_directory);
     // A lone quote or a pair of them leaves nothing, which would list the root.
     if (m_directory.IsEmpty()) {
         MessageBox(kMsgEnterDirectory);
-        return;
+        return FALSE;
     }
     const CString pattern = SearchBase(m_directory) + CString("*.*");
 
@@ -196,7 +208,7 @@ void CMainDialog::OnAddAllFiles()
     WIN32_FIND_DATAA findData;
     if (!finder.FindFirst(pattern, findData)) {
         MessageBox(kMsgDirectoryNotFound);
-        return;
+        return FALSE;
     }
     m_fileList.ResetContent();
     m_listFolder = finder.ListedFolder();
@@ -208,6 +220,7 @@ void CMainDialog::OnAddAllFiles()
 
     m_fileList.SetFocus();
     UpdateData(FALSE);
+    return TRUE;
 }
 
 void CMainDialog::OnFileAddAll()
@@ -537,4 +550,83 @@ void CMainDialog::OnShotTimeSort()
     m_fileList.ResetContent();
     for (const CString& entry : job.Ordered())
         m_fileList.InsertString(-1, entry);
+}
+
+// Folders and files dropped from a file manager: taken as the folder browser
+// or the file picker would take them, or refused whole with a message.
+void CMainDialog::OnDropFiles(HDROP hDropInfo)
+{
+    std::vector<GivenPath> given;
+    for (const UriListEntry& entry : ParseUriList(hDropInfo->uriList))
+        given.push_back({entry.path, entry.local});
+    OpenGiven(PlanOpening(given));
+}
+
+void CMainDialog::OnOpenGivenPaths()
+{
+    const OpenPlan plan = m_startPlan;
+    m_startPlan = OpenPlan();
+    OpenGiven(plan);
+}
+
+void CMainDialog::OpenGiven(const OpenPlan& plan)
+{
+    switch (plan.action) {
+    case OpenAction::Nothing:
+        return;
+    case OpenAction::Folder:
+        OpenGivenFolder(plan.directory);
+        return;
+    case OpenAction::Files:
+        MergeGivenFiles(plan.directory, plan.names);
+        return;
+    case OpenAction::NotLocal:
+        MessageBox(kMsgNotLocal);
+        return;
+    case OpenAction::Missing:
+        MessageBox(kMsgGivenNotFound);
+        return;
+    case OpenAction::SeveralFolders:
+        MessageBox(kMsgSeveralFolders);
+        return;
+    case OpenAction::FilesAndFolders:
+        MessageBox(kMsgFilesAndFolders);
+        return;
+    case OpenAction::FilesOfSeveralFolders:
+        MessageBox(kMsgFilesOfSeveralFolders);
+        return;
+    case OpenAction::UnusableFolder:
+        MessageBox(kMsgUnusableFolder);
+        return;
+    }
+}
+
+// As a folder chosen in the browser; then, unlike a scan from the menu with
+// the list already focused, entry 0 is always selected, so Enter renames it.
+void CMainDialog::OpenGivenFolder(const CString& folder)
+{
+    UpdateData(TRUE);
+    m_directory = folder;
+    UpdateData(FALSE);
+    if (!ScanDirectory())
+        return;
+    m_fileList.SetCurSel(0);
+}
+
+// As several files picked in the file-open dialog: the list is kept when the
+// files are in the very folder its entries are in, and only unlisted names
+// are added.
+void CMainDialog::MergeGivenFiles(const CString& directory, const std::vector<CString>& names)
+{
+    FolderHandle folder = FolderHandle::Open(directory);
+    UpdateData(TRUE);
+    TakeFolder(std::move(folder));
+    m_directory = directory;
+    for (const CString& name : names) {
+        if (!IsListed(m_fileList, name))
+            m_fileList.AddString(name);
+    }
+    UpdateData(FALSE);
+    m_fileList.SetFocus();
+    m_fileList.SetCurSel(0);
 }

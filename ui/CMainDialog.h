@@ -5,12 +5,15 @@
 #include "CListBox.h"
 #include "CPreviewWindow.h"
 #include "CString.h"
+#include "DroppedData.h"
 #include "FolderHandle.h"
+#include "OpenPlan.h"
 #include "RenameHistory.h"
 #include "ShotTimeJob.h"
 #include "Win32Types.h"
 
 #include <memory>
+#include <vector>
 
 class CMainDialog : public CDialog {
 public:
@@ -37,6 +40,8 @@ public:
     RenameHistory<RenameFolder> m_history;
     // How the shooting-time order reads a file's time; the headers by default.
     ShotTimeJob::Reader m_readShotTime;
+    // What the command line named, opened once the window is up.
+    OpenPlan m_startPlan;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -63,10 +68,19 @@ protected:
     void OnIgnoreFocusChange();
     void OnViewPreview();
     void CheckPreviewItem();
+    void OnDropFiles(HDROP hDropInfo);
+    void OnOpenGivenPaths();
     void OnEditUndo();
     void OnEditRedo();
     void OnShotTimeSort();
     void UpdateEditMenu();
     // The entry that shows name for step, or -1 when the list holds none.
     int FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const;
+
+private:
+    // The scan; false when nothing was listed (a message said why).
+    BOOL ScanDirectory();
+    void OpenGiven(const OpenPlan& plan);
+    void OpenGivenFolder(const CString& folder);
+    void MergeGivenFiles(const CString& directory, const std::vector<CString>& names);
 };

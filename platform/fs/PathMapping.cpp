@@ -2,7 +2,35 @@
 
 #include "CharacterWalk.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace {
+
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
+    return {};
+}
+
+// "~" alone or before a separator, as every shell and file chooser reads it;
+// "~user", "a~" and a "~" further on are names. A folder named "~" in the
+// current directory is what such a text has always named here, so it wins.
+bool StartsAtHome(std::string_view text)
+{
+    if (text.empty() || text.front() != '~')
+        return false;
+    if (text.size() > 1 && text[1] != '/' && text[1] != '\\')
+        return false;
+    struct stat st;
+    return !(stat("~", &st) == 0 && S_ISDIR(st.st_mode));
+}
 
 // Every separator character becomes one "/" however many stand together.
 std::optional<std::string> CollapseSeparators(std::string_view text, bool backslashSeparates)
@@ -30,7 +58,11 @@ std::optional<std::string> CollapseSeparators(std::string_view text, bool backsl
 
 std::optional<std::string> NativePath(const CString& path)
 {
-    return CollapseSeparators(path.Bytes(), true);
+    const std::string_view text = path.Bytes();
+    const std::string home = StartsAtHome(text) ? HomeFolder() : std::string();
+    if (home.empty())
+        return CollapseSeparators(text, true);
+    return CollapseSeparators(home + std::string(text.substr(1)), true);
 }
 
 std::optional<std::string> NativeRelativePath(const CString& name)

@@ -10,7 +10,9 @@
 // A directory text or a listing pattern. The characters "\" and "/" both
 // separate and a run of them counts as one; "\" alone or a leading separator
 // is the root "/"; a relative text stays relative (the process's current
-// directory). The trail byte 0x5C of "ソ" in a Shift_JIS folder name is part
+// directory). "~" alone or before a separator at the start is the home
+// folder ($HOME), unless the current directory holds a folder named "~".
+// The trail byte 0x5C of "ソ" in a Shift_JIS folder name is part
 // of its name. nullopt for a text holding a NUL, which the OS would cut.
 std::optional<std::string> NativePath(const CString& path);
 

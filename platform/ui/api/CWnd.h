@@ -16,6 +16,7 @@ struct CRect {
 };
 
 inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
+inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr int SM_CXICON = 11;
@@ -42,6 +43,13 @@ public:
     BOOL IsIconic() const;
     void GetClientRect(CRect* rect) const;
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Handled once the messages before it are, from the window's running
+    // loop: WM_COMMAND (wParam the command) only. FALSE while the window has
+    // not been created.
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Drops of files and folders onto this dialog's window go to its
+    // ON_WM_DROPFILES handler, while no modal window of its own is open.
+    void DragAcceptFiles(BOOL accept = TRUE);
     // Every elapse milliseconds the dialog's ON_WM_TIMER handler gets id,
     // until KillTimer or the window's end. Setting an id again restarts it.
     // Returns id, or 0 when the dialog has no window.

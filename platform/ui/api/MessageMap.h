@@ -2,6 +2,7 @@
 // Routing tables from control notifications, menu commands and window
 // messages to handlers, one static table per class chained to its base's.
 
+#include "DroppedData.h"
 #include "Win32Types.h"
 
 #include <functional>
@@ -15,6 +16,7 @@ enum class MessageKind {
     SysCommand,    // a system-menu command (wParam = command)
     Paint,
     QueryDragIcon,
+    DropFiles,     // lParam = HDROP
     Timer,         // wParam = the timer's id
 };
 
@@ -58,6 +60,15 @@ struct MessageMapEntry {
                     return reinterpret_cast<LRESULT>((static_cast<T&>(t).*fn)());
                 }};
     }
+
+    template <class T>
+    static MessageMapEntry DropFiles(void (T::*fn)(HDROP))
+    {
+        return {MessageKind::DropFiles, 0, 0, [fn](CCmdTarget& t, WPARAM, LPARAM l) -> LRESULT {
+                    (static_cast<T&>(t).*fn)(reinterpret_cast<HDROP>(l));
+                    return 0;
+                }};
+    }
 };
 
 template <class T>
@@ -84,4 +95,5 @@ struct MessageMap {
 #define ON_WM_SYSCOMMAND(fn) MessageMapEntry::SysCommand(fn)
 #define ON_WM_PAINT(fn) MessageMapEntry::Paint(fn)
 #define ON_WM_QUERYDRAGICON(fn) MessageMapEntry::QueryDragIcon(fn)
+#define ON_WM_DROPFILES(fn) MessageMapEntry::DropFiles(fn)
 #define ON_WM_TIMER(fn) TimerEntry(fn)

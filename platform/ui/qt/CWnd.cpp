@@ -5,6 +5,8 @@
 #include "CWinApp.h"
 #include "DialogState.h"
 #include "DialogWindow.h"
+#include "Dispatch.h"
+#include "DropTarget.h"
 #include "FrameworkAccess.h"
 #include "ModalChildren.h"
 #include "ModalLoop.h"
@@ -12,6 +14,7 @@
 #include "resource.h"
 
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPainter>
 
 namespace {
@@ -125,4 +128,23 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM)
     auto* painter = reinterpret_cast<QPainter*>(wParam);
     painter->fillRect(0, 0, client.Width(), client.Height(), Widget(*this)->palette().window());
     return 1;
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM)
+{
+    QWidget* widget = Widget(*this);
+    CDialog* dialog = m_dialog;
+    if (message != WM_COMMAND || !widget || !dialog)
+        return FALSE;
+    const int id = static_cast<int>(wParam & 0xFFFF);
+    const int code = static_cast<int>((wParam >> 16) & 0xFFFF);
+    QMetaObject::invokeMethod(
+        widget, [dialog, id, code] { DispatchCommand(*dialog, id, code); }, Qt::QueuedConnection);
+    return TRUE;
+}
+
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    if (m_dialog)
+        AcceptDrops(*m_dialog, accept != FALSE);
 }

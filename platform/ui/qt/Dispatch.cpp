@@ -58,6 +58,16 @@ void DispatchCommand(CDialog& dialog, int id, int code)
     CommitLists(dialog);
 }
 
+void DispatchDropFiles(CDialog& dialog, const DroppedData& data)
+{
+    DialogState& state = StateOf(dialog);
+    const auto lParam = reinterpret_cast<LPARAM>(&data);
+    state.current.push_back({MessageKind::DropFiles, 0, lParam});
+    dialog.RouteMessage(MessageKind::DropFiles, 0, 0, 0, lParam);
+    state.current.pop_back();
+    CommitLists(dialog);
+}
+
 void DispatchSysCommand(CDialog& dialog, UINT command)
 {
     DialogState& state = StateOf(dialog);

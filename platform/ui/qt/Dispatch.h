@@ -3,6 +3,7 @@
 // platform's own handling of what a dialog leaves to it. Internal to the
 // framework.
 
+#include "DroppedData.h"
 #include "Win32Types.h"
 
 class CDialog;
@@ -23,6 +24,9 @@ void DefaultSysCommand(CDialog& dialog, UINT command);
 // focus, as its kind in the dialog's template has one (list boxes and edits).
 void DispatchFocusChange(CDialog& dialog, int control, bool gained);
 void DispatchPaint(CDialog& dialog);
+// Files and folders dropped onto the dialog's window, to its ON_WM_DROPFILES
+// handler.
+void DispatchDropFiles(CDialog& dialog, const DroppedData& data);
 void DispatchTimer(CDialog& dialog, UINT_PTR id);
 // Places the sorted adds the dialog's list boxes have gathered, so that what
 // a handler did shows once it returns.

@@ -1,7 +1,13 @@
 #include "PathMapping.h"
 #include "Utf8.h"
 
+#include "TempDirectory.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <optional>
 #include <string>
@@ -66,6 +72,69 @@ TEST(NativePathTest, EntryPathsNeverReadABackslashInANameAsASeparator)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         EXPECT_EQ(NativeEntryPath(row.directory, row.name), row.expected);
+    }
+}
+
+
+// The home folder for a leading "~", as shells and file choosers read it; a
+// folder named "~" in the current directory keeps the name it always had.
+class TildeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* home = std::getenv("HOME");
+        m_home = home ? std::optional<std::string>(home) : std::nullopt;
+        setenv("HOME", "/home/tester", 1);
+        char cwd[4096];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        m_cwd = cwd;
+        ASSERT_EQ(chdir(m_folder.Path().c_str()), 0);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(chdir(m_cwd.c_str()), 0);
+        if (m_home)
+            setenv("HOME", m_home->c_str(), 1);
+        else
+            unsetenv("HOME");
+    }
+
+    TempDirectory m_folder;
+    std::optional<std::string> m_home;
+    std::string m_cwd;
+};
+
+TEST_F(TildeTest, LeadingTildeIsTheHomeFolderUnlessAFolderHasThatName)
+{
+    struct Row {
+        const char* label;
+        CString text;
+        std::string expected;
+    };
+    const Row homeRows[] = {
+        {"alone", "~", "/home/tester"},
+        {"before a slash", "~/写真", Utf8(u8"/home/tester/写真")},
+        {"before a backslash", "~\\a\\b", "/home/tester/a/b"},
+        {"a listing pattern", "~\\*.*", "/home/tester/*.*"},
+        {"another user's is a name", "~other/a", "~other/a"},
+        {"later in the text", "a/~/b", "a/~/b"},
+        {"two tildes", "~~", "~~"},
+        {"after a blank", " ~", " ~"},
+    };
+    for (const Row& row : homeRows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(NativePath(row.text), row.expected);
+    }
+    EXPECT_EQ(NativeEntryPath(CString("~/d"), CString("x.jpg")), "/home/tester/d/x.jpg") << "renames go there too";
+
+    m_folder.MakeDirectory("~");
+    const Row folderRows[] = {
+        {"the folder named ~", "~", "~"},
+        {"inside the folder named ~", "~/a", "~/a"},
+    };
+    for (const Row& row : folderRows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(NativePath(row.text), row.expected);
     }
 }
 

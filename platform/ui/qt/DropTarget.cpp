@@ -1,0 +1,100 @@
+#include "DropTarget.h"
+
+#include "DialogState.h"
+#include "DialogWindow.h"
+#include "Dispatch.h"
+#include "FrameworkAccess.h"
+#include "WindowSystem.h"
+
+#include <QDropEvent>
+#include <QMetaObject>
+#include <QMimeData>
+#include <QWidget>
+
+namespace {
+
+const QString kUriList = QStringLiteral("text/uri-list");
+
+// Copy, else link: never a move, which tells some file managers that the
+// files were taken away and may be deleted at their source.
+Qt::DropAction HarmlessAction(Qt::DropActions possible)
+{
+    if (possible & Qt::CopyAction)
+        return Qt::CopyAction;
+    if (possible & Qt::LinkAction)
+        return Qt::LinkAction;
+    return Qt::IgnoreAction;
+}
+
+// The handler runs after the drop has been answered: a message box it shows
+// would otherwise hold the file manager's drag until it is closed.
+void DispatchLater(CDialog& dialog, QWidget& window, const DroppedData& data)
+{
+    QMetaObject::invokeMethod(
+        &window,
+        [&dialog, &window, data] {
+            DialogState& state = StateOf(dialog);
+            if (state.window != &window || state.focus.InModalChild())
+                return;
+            // The person's attention is here now, as after a click; the
+            // keys go to the list the handler leaves focused.
+            if (!WindowSystemReactivates() || !window.isActiveWindow()) {
+                window.raise();
+                window.activateWindow();
+            }
+            DispatchDropFiles(dialog, data);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+DropTarget::DropTarget(CDialog& dialog, QWidget& window) : QObject(&window), m_dialog(dialog), m_window(window) {}
+
+bool DropTarget::Takes(const QMimeData* data) const
+{
+    const DialogState& state = StateOf(m_dialog);
+    return data && data->hasFormat(kUriList) && state.window == &m_window && m_window.isEnabled() &&
+           !state.focus.InModalChild();
+}
+
+bool DropTarget::eventFilter(QObject*, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    // Anything else (text dragged into an edit) stays the control's.
+    if (!drop->mimeData() || !drop->mimeData()->hasFormat(kUriList))
+        return false;
+    const Qt::DropAction action = HarmlessAction(drop->possibleActions());
+    if (!Takes(drop->mimeData()) || action == Qt::IgnoreAction) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(action);
+    drop->accept();
+    if (type == QEvent::Drop)
+        DispatchLater(m_dialog, m_window, DroppedData{drop->mimeData()->data(kUriList).toStdString()});
+    return true;
+}
+
+void AcceptDrops(CDialog& dialog, bool accept)
+{
+    QWidget* window = StateOf(dialog).window;
+    if (!window)
+        return;
+    for (DropTarget* target : window->findChildren<DropTarget*>(Qt::FindDirectChildrenOnly))
+        delete target;
+    window->setAcceptDrops(accept);
+    if (!accept)
+        return;
+    auto* target = new DropTarget(dialog, *window);
+    window->installEventFilter(target);
+    // Controls that take drops of their own (the edits take text) would get
+    // the drag before the window does.
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->acceptDrops())
+            control->installEventFilter(target);
+    }
+}
