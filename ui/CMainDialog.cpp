@@ -106,8 +106,6 @@ const MessageMap* CMainDialog::GetMessageMap() const
             ON_BN_CLICKED(IDC_EXT_NONE, &CMainDialog::OnExtNone),
             ON_BN_CLICKED(IDC_EXT_KEEP, &CMainDialog::OnExtKeep),
             ON_BN_CLICKED(IDC_EXT_UNIFY, &CMainDialog::OnExtUnify),
-            ON_EN_KILLFOCUS(IDC_EXTENSION, &CMainDialog::OnIgnoreFocusChange),
-            ON_EN_SETFOCUS(IDC_DIRECTORY, &CMainDialog::OnIgnoreFocusChange),
             ON_COMMAND(ID_FILE_CLOSE_WINDOW, &CMainDialog::OnCancel),
             ON_COMMAND(ID_HELP_VERSION, &CMainDialog::OnAbout),
             ON_COMMAND(ID_EDIT_UNDO, &CMainDialog::OnEditUndo),
@@ -170,6 +168,8 @@ void CMainDialog::OnPaint()
         CDialog::OnPaint();
         return;
     }
+    // Part of the window's interface: minimised, its client shows the icon
+    // centred, for a desktop that draws a minimised client (Linux ones seldom do).
     CPaintDC dc(this);
     SendMessage(WM_ICONERASEBKGND, dc.GetSafeHdc(), 0);
     CRect rect;
@@ -179,6 +179,8 @@ void CMainDialog::OnPaint()
     dc.DrawIcon(origin.x, origin.y, m_hIcon);
 }
 
+// Part of the window's interface: the picture a minimised window is dragged
+// by, for a desktop that asks (none on Linux does).
 HCURSOR CMainDialog::OnQueryDragIcon()
 {
     return m_hIcon;
@@ -417,10 +419,6 @@ void CMainDialog::OnAbout()
 {
     CAboutDialog dlgAbout;
     dlgAbout.DoModal();
-}
-
-void CMainDialog::OnIgnoreFocusChange()
-{
 }
 
 // Menu 32775 and F3, here and in the rename dialog. The preview follows the

@@ -65,7 +65,6 @@ protected:
     void OnRename();
     void OnFileListDblClk();
     void OnAbout();
-    void OnIgnoreFocusChange();
     void OnViewPreview();
     void CheckPreviewItem();
     void OnDropFiles(HDROP hDropInfo);

@@ -11,6 +11,5 @@ public:
 
     // Runs the first matching entry of this class's table or its bases';
     // false when none matches.
-    bool RouteMessage(MessageKind kind, int id, int code, WPARAM wParam, LPARAM lParam,
-                      LRESULT* result = nullptr);
+    bool RouteMessage(MessageKind kind, int id, int code, WPARAM wParam, LPARAM lParam);
 };

@@ -20,16 +20,13 @@ static bool Matches(const MessageMapEntry& entry, MessageKind kind, int id, int 
     return entry.id == id && entry.code == code;
 }
 
-bool CCmdTarget::RouteMessage(MessageKind kind, int id, int code, WPARAM wParam, LPARAM lParam,
-                              LRESULT* result)
+bool CCmdTarget::RouteMessage(MessageKind kind, int id, int code, WPARAM wParam, LPARAM lParam)
 {
     for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
         for (const MessageMapEntry& entry : map->entries) {
             if (!Matches(entry, kind, id, code))
                 continue;
-            LRESULT value = entry.handler(*this, wParam, lParam);
-            if (result)
-                *result = value;
+            entry.handler(*this, wParam, lParam);
             return true;
         }
     }
