@@ -11,7 +11,9 @@ FUZZ_SECONDS ?= 60
 
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libxcb1-dev \
                 fonts-ipafont-gothic fonts-noto-color-emoji fonts-symbola qt6-translations-l10n qt6-wayland \
-                pkg-config libexiv2-dev libavformat-dev
+                pkg-config libexiv2-dev libavformat-dev \
+                libheif-dev libraw-dev libpoppler-qt6-dev libffmpegthumbnailer-dev \
+                qt6-image-formats-plugins shared-mime-info adwaita-icon-theme
 PACKAGE_PACKAGES := dpkg-dev file
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
@@ -20,8 +22,8 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # no-replace renames nor hard links. fcitx5 with mozc and its Qt module for the
 # walk under fcitx5. The accessibility bus and Python's AT-SPI client for the
 # screen-reader test. exiftool writes the EXIF of the photos the
-# shooting-time test makes, ffmpeg its videos. xdg-utils asks which program
-# opens folders.
+# shooting-time and preview tests make; ffmpeg their videos. xdg-utils asks
+# which program opens folders.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
                  fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg \

@@ -7,15 +7,29 @@
 #include <sstream>
 #include <string>
 
-long PeakResidentKiB()
+namespace {
+
+long StatusKiB(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(field.size()));
     }
     return -1;
+}
+
+}  // namespace
+
+long PeakResidentKiB()
+{
+    return StatusKiB("VmHWM:");
+}
+
+long ResidentKiB()
+{
+    return StatusKiB("VmRSS:");
 }
 
 double MillisecondsSinceProcessStart()

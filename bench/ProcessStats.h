@@ -5,3 +5,6 @@
 long PeakResidentKiB();
 // Milliseconds since the process started (its start time in /proc), or -1.
 double MillisecondsSinceProcessStart();
+
+// The resident set now (VmRSS) in KiB, or -1.
+long ResidentKiB();

@@ -25,9 +25,12 @@ The windows are in Japanese.")
 # time and shows no link is named here: the Japanese font the dialogs are laid
 # out with, the font of the control pictures that mark invisible characters in
 # names, Qt's own Japanese texts for its message boxes and file dialog, and
-# the native Wayland platform plugin.
+# the native Wayland platform plugin; for the preview, Qt's WebP and TIFF
+# readers, the MIME database that names a file's type and the icons drawn for
+# the types it cannot show.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-symbola, qt6-translations-l10n, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic, fonts-symbola, qt6-translations-l10n, qt6-wayland, qt6-image-formats-plugins, shared-mime-info, adwaita-icon-theme")
 # File names from phones hold emoji; without a font for them they show as boxes.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
 

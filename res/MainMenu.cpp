@@ -12,14 +12,16 @@ constexpr MenuItemTemplate kFileItems[] = {
 };
 
 // The key after the tab runs the item while the main window is active; in an
-// edit field Ctrl+Z and Ctrl+Y stay the field's own.
+// edit field Ctrl+Z and Ctrl+Y stay the field's own. F3, an accelerator, runs
+// the preview's item from every window of the program.
 constexpr MenuItemTemplate kEditItems[] = {
     {ID_EDIT_UNDO, u8"元に戻す(&U)\tCtrl+Z"},
     {ID_EDIT_REDO, u8"やり直し(&R)\tCtrl+Y"},
 };
 
-// The preview's item, where present, comes first, then a separator.
 constexpr MenuItemTemplate kViewItems[] = {
+    {ID_VIEW_PREVIEW, u8"プレビュー(&P)\tF3", MENU_CHECKABLE},
+    {0, nullptr},
     {ID_VIEW_SHOT_TIME_SORT, u8"撮影日時順に並べ替え(&S)"},
 };
 
@@ -34,6 +36,12 @@ constexpr PopupTemplate kPopups[] = {
     {u8"ヘルプ(&H)", kHelpItems},
 };
 
+// F3 reaches the main window from the rename dialog too, as the menu's
+// accelerators do in every window of the program.
+constexpr AcceleratorTemplate kAccelerators[] = {
+    {VK_F3, ID_VIEW_PREVIEW},
+};
+
 }  // namespace
 
-constinit const MenuTemplate g_mainMenuTemplate{IDR_MAIN_MENU, kPopups};
+constinit const MenuTemplate g_mainMenuTemplate{IDR_MAIN_MENU, kPopups, kAccelerators};

@@ -74,9 +74,22 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;  // template order, which is tab order
 };
 
+// A menu item that shows a check mark while its command's state is on.
+inline constexpr std::uint32_t MENU_CHECKABLE = 0x1;
+
 struct MenuItemTemplate {
     int id;                 // 0 with a null text: separator
-    const char8_t* text;
+    const char8_t* text;    // after a tab: the key shown beside it
+    std::uint32_t flags = 0;
+};
+
+// Virtual-key codes of the keys an accelerator names.
+inline constexpr int VK_F3 = 0x72;
+
+// A key that runs a command of the main window from any window of the program.
+struct AcceleratorTemplate {
+    int key;                // a virtual-key code, no modifier
+    int id;                 // the command
 };
 
 struct PopupTemplate {
@@ -87,6 +100,7 @@ struct PopupTemplate {
 struct MenuTemplate {
     int id;
     std::span<const PopupTemplate> popups;
+    std::span<const AcceleratorTemplate> accelerators = {};
 };
 
 struct IconImage {

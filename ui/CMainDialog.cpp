@@ -113,6 +113,7 @@ const MessageMap* CMainDialog::GetMessageMap() const
             ON_COMMAND(ID_VIEW_SHOT_TIME_SORT, &CMainDialog::OnShotTimeSort),
             ON_WM_DROPFILES(&CMainDialog::OnDropFiles),
             ON_COMMAND(ID_OPEN_GIVEN_PATHS, &CMainDialog::OnOpenGivenPaths),
+            ON_COMMAND(ID_VIEW_PREVIEW, &CMainDialog::OnViewPreview),
         }};
     return &map;
 }
@@ -419,6 +420,25 @@ void CMainDialog::OnAbout()
 {
     CAboutDialog dlgAbout;
     dlgAbout.DoModal();
+}
+
+// Menu 32775 and F3, here and in the rename dialog. The preview follows the
+// list's selection, which is the rename dialog's file while that is open,
+// inside the list's folder, where the rename takes it.
+void CMainDialog::OnViewPreview()
+{
+    if (m_preview.IsOpen())
+        m_preview.Close();
+    else
+        m_preview.Open(
+            *this, m_fileList, [this]() -> const FolderHandle& { return m_listFolder; }, [this] { CheckPreviewItem(); });
+    CheckPreviewItem();
+}
+
+void CMainDialog::CheckPreviewItem()
+{
+    if (CMenu* menu = GetMenu())
+        menu->CheckMenuItem(ID_VIEW_PREVIEW, MF_BYCOMMAND | (m_preview.IsOpen() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 // Ctrl+Z outside the edit fields, and the menu item. The file gets its old

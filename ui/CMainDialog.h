@@ -3,6 +3,7 @@
 
 #include "CDialog.h"
 #include "CListBox.h"
+#include "CPreviewWindow.h"
 #include "CString.h"
 #include "DroppedData.h"
 #include "FolderHandle.h"
@@ -32,6 +33,7 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
+    CPreviewWindow m_preview;  // closed at the start of every run
     // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
     // happened in, held open and shared by the steps made in it.
     using RenameFolder = std::shared_ptr<const FolderHandle>;
@@ -63,6 +65,8 @@ protected:
     void OnRename();
     void OnFileListDblClk();
     void OnAbout();
+    void OnViewPreview();
+    void CheckPreviewItem();
     void OnDropFiles(HDROP hDropInfo);
     void OnOpenGivenPaths();
     void OnEditUndo();

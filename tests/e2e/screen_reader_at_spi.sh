@@ -53,6 +53,15 @@ dialog: Sorabun
         menu item: 現在のディレクトリから全ファイルを追加(D)
         separator: 
         menu item: 閉じる(X)
+    menu item: 編集(E)
+      popup menu: 
+        menu item: 元に戻す(U)	Ctrl+Z
+        menu item: やり直し(R)	Ctrl+Y
+    menu item: 表示(V)
+      popup menu: 
+        menu item: プレビュー(P)	F3
+        separator: 
+        menu item: 撮影日時順に並べ替え(S)
     menu item: ヘルプ(H)
       popup menu: 
         menu item: バージョン情報(V)

@@ -145,6 +145,7 @@ QMenuBar* BuildMenuBar(CDialog& dialog, int menuId, QWidget* window)
                 continue;
             }
             QAction* action = pulldown->addAction(ToQString(item.text));
+            action->setCheckable(item.flags & MENU_CHECKABLE);
             const int id = item.id;
             action->setData(id);
             SetShortcutFromText(*action);

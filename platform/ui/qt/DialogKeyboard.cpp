@@ -1,5 +1,6 @@
 #include "DialogKeyboard.h"
 
+#include "Accelerators.h"
 #include "Dispatch.h"
 #include "SystemMenu.h"
 #include "resource.h"
@@ -41,7 +42,7 @@ bool DialogKeyboard::HandleKey(const QKeyEvent& event)
         DispatchCommand(m_dialog, ID_HELP, BN_CLICKED);
         return true;
     }
-    return false;
+    return modifiers == Qt::NoModifier && RunAccelerator(key);
 }
 
 bool DialogKeyboard::IsTabStop(const DialogControl& control) const

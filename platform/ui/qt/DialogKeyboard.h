@@ -2,7 +2,8 @@
 // The dialog manager's keyboard: Enter runs the focused push button, else the
 // default one; Escape cancels; Alt+F4 closes; Alt+Space opens the window
 // menu; F1 asks for help; Tab and Shift+Tab go through the tab stops in
-// template order; a group box's access key enters the control after it.
+// template order; a group box's access key enters the control after it; an
+// accelerator of the main menu runs its command in the main window.
 // Internal to the framework.
 
 #include "DialogControl.h"

@@ -1,0 +1,291 @@
+// The preview's figures, each beside a reference measured in the same run:
+//   - a 6000 x 4000 JPEG decoded at the size the preview shows it, against a
+//     full-size decode of the same file;
+//   - after Enter, the next photo (prepared ahead) on show, against a cold
+//     decode of it;
+//   - keystroke to composed new name in the rename dialog, with the preview
+//     open and a 6000 x 4000 decode running throughout, against the preview
+//     closed and nothing decoding;
+//   - holding the down arrow through 1,000 photos: decodes started, and the
+//     time from the last key to the last entry's picture;
+//   - memory with the preview open on a 100,000-entry list, against closed.
+// The main window runs on the offscreen platform with real key events.
+
+#include "BenchPlatform.h"
+#include "CMainDialog.h"
+#include "CWinApp.h"
+#include "PreviewProbe.h"
+#include "ProcessStats.h"
+#include "ScriptedModal.h"
+#include "resource.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A picture area of a preview beside a 1280 x 1024 screen's main window.
+const QSize kBox(620, 520);
+
+std::string MakeFolder(const std::string& under, const std::string& name)
+{
+    const std::string path = under + "/" + name;
+    std::filesystem::create_directory(path);
+    return path;
+}
+
+// Noise compresses like a photo does; a flat picture would decode too fast.
+bool MakePhoto(const std::string& path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    unsigned seed = 12345;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            line[x] = qRgb((x / 7) & 0xFF, (y / 5) & 0xFF, (seed >> 16) & 0x3F);
+        }
+    }
+    return image.save(QString::fromStdString(path), "JPEG", 90);
+}
+
+// Many names for one photo, so each is decoded as a file of its own.
+void LinkPhotos(const std::string& photo, const std::string& folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/p%05d.jpg", i);
+        ::link(photo.c_str(), (folder + name).c_str());
+    }
+}
+
+template <class F>
+double TimeMs(F&& work)
+{
+    const Clock::time_point start = Clock::now();
+    work();
+    return MillisecondsSince(start);
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms = 20000)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
+// Runs body inside the main window's loop, the folder listed and the list focused.
+void WithMainWindow(const std::string& folder, const std::function<void(CMainDialog&, QWindow*)>& body)
+{
+    CMainDialog dlg;
+    AfxGetApp()->m_pMainWnd = &dlg;
+    scripted_modal::Expect([&](const ScriptedRun& run) {
+        QWindow* window = run.window->windowHandle();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        for (const QChar ch : QString::fromStdString(folder))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Space);
+        body(dlg, window);
+        dlg.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    AfxGetApp()->m_pMainWnd = nullptr;
+}
+
+bool Settled()
+{
+    return Preview().settled && !PreviewDecoding();
+}
+
+void DecodeAtSize(const std::string& photo, int rounds)
+{
+    std::vector<double> shown, full;
+    for (int i = 0; i < rounds; ++i) {
+        shown.push_back(TimeMs([&] { LoadPreviewFile(photo, kBox); }));
+        full.push_back(TimeMs([&] {
+            QImageReader reader(QString::fromStdString(photo));
+            reader.setAutoTransform(true);
+            reader.read();
+        }));
+    }
+    std::printf("6000 x 4000 JPEG, decoded for a %d x %d area (median of %d):\n", kBox.width(), kBox.height(), rounds);
+    std::printf("  at the size shown:        %8.1f ms\n", Median(shown));
+    std::printf("  full size (reference):    %8.1f ms\n", Median(full));
+}
+
+void NextAfterEnter(const std::string& folder, const std::string& photo)
+{
+    std::vector<double> shown;
+    WithMainWindow(folder, [&](CMainDialog& dlg, QWindow* window) {
+        QTest::keyClick(window, Qt::Key_F3);
+        WaitFor(Settled);
+        for (int round = 0; round < 3; ++round) {
+            Clock::time_point start;
+            scripted_modal::Expect([&](const ScriptedRun& run) {
+                WaitFor(Settled);  // the person reads the photo and types
+                QWindow* dialog = run.window->windowHandle();
+                QTest::sendKeyEvent(QTest::Click, dialog, Qt::Key_unknown, QStringLiteral("n"), Qt::NoModifier);
+                start = Clock::now();
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+            QTest::keyClick(window, Qt::Key_Return);
+            CString expected;
+            dlg.m_fileList.GetText(dlg.m_fileList.GetCurSel(), expected);
+            WaitFor([&] { return Preview().settled && Preview().wantedName == expected.Bytes(); });
+            shown.push_back(MillisecondsSince(start));
+        }
+    });
+    std::vector<double> cold;
+    for (int i = 0; i < 3; ++i)
+        cold.push_back(TimeMs([&] { LoadPreviewFile(photo, kBox); }));
+    std::printf("After Enter, the next 6000 x 4000 photo on show (median of 3):\n");
+    std::printf("  prepared ahead:           %8.1f ms  (Enter in the rename dialog to the picture shown)\n",
+                Median(shown));
+    std::printf("  cold decode (reference):  %8.1f ms\n", Median(cold));
+}
+
+double KeystrokeMedian(QWindow* dialog, int keys)
+{
+    std::vector<double> times;
+    for (int i = 0; i < keys; ++i) {
+        const QString ch(QChar(u'a' + i % 26));
+        times.push_back(TimeMs([&] { QTest::sendKeyEvent(QTest::Click, dialog, Qt::Key_unknown, ch, Qt::NoModifier); }));
+        QApplication::processEvents();
+    }
+    return Median(times);
+}
+
+void KeystrokeWithDecoding(const std::string& folder, const std::string& photo)
+{
+    constexpr int kKeys = 60;
+    double open = 0, closed = 0;
+    int decodes = 0;
+    WithMainWindow(folder, [&](CMainDialog&, QWindow* window) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
+            closed = KeystrokeMedian(run.window->windowHandle(), kKeys);
+            QTest::keyClick(run.window->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::keyClick(window, Qt::Key_Return);
+
+        QTest::keyClick(window, Qt::Key_F3);
+        WaitFor(Settled);
+        std::atomic<bool> stop{false};
+        std::thread decoding([&] {
+            while (!stop) {
+                LoadPreviewFile(photo, kBox);
+                ++decodes;
+            }
+        });
+        scripted_modal::Expect([&](const ScriptedRun& run) {
+            open = KeystrokeMedian(run.window->windowHandle(), kKeys);
+            QTest::keyClick(run.window->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::keyClick(window, Qt::Key_Return);
+        stop = true;
+        decoding.join();
+    });
+    std::printf("Keystroke to composed new name in the rename dialog (median of %d keys):\n", kKeys);
+    std::printf("  preview open, decoding:   %8.3f ms  (%d decodes of the 6000 x 4000 JPEG meanwhile)\n", open,
+                decodes);
+    std::printf("  preview closed (reference): %6.3f ms  (one 60 Hz frame: 16.7 ms)\n", closed);
+}
+
+void HeldArrow(const std::string& folder, int entries)
+{
+    int started = 0;
+    double lastKeyToShown = 0;
+    bool reached = false;
+    WithMainWindow(folder, [&](CMainDialog& dlg, QWindow* window) {
+        QTest::keyClick(window, Qt::Key_F3);
+        WaitFor(Settled);
+        const int before = PreviewDecodesStarted();
+        // A keyboard repeats about 30 times a second.
+        for (int i = 1; i < entries; ++i) {
+            QTest::keyClick(window, Qt::Key_Down);
+            QTest::qWait(33);
+        }
+        const Clock::time_point lastKey = Clock::now();
+        CString last;
+        dlg.m_fileList.GetText(entries - 1, last);
+        reached = WaitFor([&] { return Preview().settled && Preview().wantedName == last.Bytes(); });
+        lastKeyToShown = MillisecondsSince(lastKey);
+        started = PreviewDecodesStarted() - before;
+    });
+    std::printf("Holding the down arrow through %d photos (6000 x 4000, a key every 33 ms):\n", entries);
+    std::printf("  decodes started:          %8d  (reference: %d keys)\n", started, entries - 1);
+    std::printf("  last key to its picture:  %8.1f ms%s\n", lastKeyToShown, reached ? "" : "  (never shown)");
+}
+
+void Memory(const std::string& folder, int entries)
+{
+    long closedKiB = 0, openKiB = 0;
+    WithMainWindow(folder, [&](CMainDialog& dlg, QWindow* window) {
+        for (int i = 1; i < entries; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "x%06d.jpg", i);
+            dlg.m_fileList.AddString(CString(name));
+        }
+        QTest::keyClick(window, Qt::Key_Home);
+        QTest::qWait(200);
+        closedKiB = ResidentKiB();
+        QTest::keyClick(window, Qt::Key_F3);
+        WaitFor(Settled);
+        QTest::qWait(200);
+        openKiB = ResidentKiB();
+    });
+    std::printf("Memory with a %d-entry list, a 6000 x 4000 photo selected:\n", entries);
+    std::printf("  preview open:             %8.1f MiB\n", openKiB / 1024.0);
+    std::printf("  preview closed (reference): %6.1f MiB\n", closedKiB / 1024.0);
+}
+
+}  // namespace
+
+int main(int, char**)
+{
+    StartBenchPlatform();
+    char base[] = "/tmp/sorabun-preview-bench-XXXXXX";
+    if (!::mkdtemp(base))
+        return 1;
+    const std::string root = base;
+    const std::string photo = root + "/photo.jpg";
+    std::printf("making a 6000 x 4000 JPEG...\n");
+    std::fflush(stdout);
+    if (!MakePhoto(photo, QSize(6000, 4000)))
+        return 1;
+
+    const std::string one = MakeFolder(root, "one");
+    LinkPhotos(photo, one, 1);
+    Memory(one, 100'000);
+    std::fflush(stdout);
+
+    DecodeAtSize(photo, 5);
+    std::fflush(stdout);
+
+    const std::string few = MakeFolder(root, "few");
+    LinkPhotos(photo, few, 5);
+    NextAfterEnter(few, photo);
+    std::fflush(stdout);
+    KeystrokeWithDecoding(few, photo);
+    std::fflush(stdout);
+
+    const std::string many = MakeFolder(root, "many");
+    LinkPhotos(photo, many, 1000);
+    HeldArrow(many, 1000);
+
+    std::filesystem::remove_all(root);
+    return 0;
+}

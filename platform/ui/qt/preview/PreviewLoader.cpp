@@ -1,0 +1,134 @@
+#include "PreviewLoader.h"
+
+#include "HeifLoader.h"
+#include "ImageLoader.h"
+#include "PdfLoader.h"
+#include "PreviewFile.h"
+#include "PreviewTexts.h"
+#include "RawLoader.h"
+#include "TextHead.h"
+#include "TextForms.h"
+#include "VideoLoader.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+
+#include <string>
+
+namespace {
+
+enum class Kind { Image, Heif, Raw, Pdf, Video, Text, Other };
+
+Kind KindOf(const QMimeType& type)
+{
+    static const QStringList kHeif = {"image/heif", "image/heic", "image/avif", "image/heif-sequence",
+                                      "image/heic-sequence"};
+    const QString name = type.name();
+    if (type.inherits(QStringLiteral("image/x-dcraw")))
+        return Kind::Raw;
+    if (kHeif.contains(name))
+        return Kind::Heif;
+    if (name == QLatin1String("application/pdf"))
+        return Kind::Pdf;
+    if (name.startsWith(QLatin1String("video/")) || name == QLatin1String("application/vnd.rn-realmedia"))
+        return Kind::Video;
+    if (QImageReader::supportedMimeTypes().contains(name.toLatin1()))
+        return Kind::Image;
+    if (name.startsWith(QLatin1String("text/")) || type.inherits(QStringLiteral("text/plain")))
+        return Kind::Text;
+    return Kind::Other;
+}
+
+QString Suffix(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+// The name's extension names camera RAW files better than their bytes, which
+// often read as a plain TIFF; everything else goes by its bytes first.
+QMimeType TypeOf(QIODevice& device, const QString& name)
+{
+    static const QStringList kRawSuffixes = {"cr2", "cr3", "nef", "arw", "dng", "orf", "rw2", "raf"};
+    QMimeDatabase types;
+    if (kRawSuffixes.contains(Suffix(name)))
+        return types.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    const QMimeType byContent = types.mimeTypeForData(&device);
+    device.seek(0);
+    if (!byContent.isDefault() && byContent.name() != QLatin1String("text/plain"))
+        return byContent;
+    const QMimeType byName = types.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    if (!byName.isDefault())
+        return byName;
+    return byContent;
+}
+
+void LoadText(QIODevice& device, std::int64_t size, PreviewResult& result)
+{
+    const QByteArray head = device.read(static_cast<qint64>(kTextHeadBytes));
+    result.textHead = ShownTextHead(head.toStdString(), size > head.size());
+}
+
+void SetIcon(PreviewResult& result, const QMimeType& type)
+{
+    result.iconName = type.iconName();
+    result.genericIconName = type.genericIconName();
+}
+
+QStringList FileFacts(const PreviewFile& file)
+{
+    if (!file.Known())
+        return {};
+    return {PreviewTexts::FileSize(file.Size()),
+            QDateTime::fromSecsSinceEpoch(file.LastWrite()).toString(QStringLiteral("yyyy/MM/dd HH:mm"))};
+}
+
+}  // namespace
+
+PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize box)
+{
+    PreviewResult result;
+    result.facts = FileFacts(file);
+    QFile device;
+    if (!file.IsOpen() || !device.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        result.reason = file.IsOpen() ? PreviewTexts::Unreadable() : file.Reason();
+        SetIcon(result, file.Reason() == PreviewTexts::Folder() ? QMimeDatabase().mimeTypeForName("inode/directory")
+                                                                 : QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension));
+        return result;
+    }
+    const QMimeType type = TypeOf(device, name);
+    SetIcon(result, type);
+    switch (KindOf(type)) {
+    case Kind::Image:
+        LoadImage(device, box, result);
+        break;
+    case Kind::Heif:
+        LoadHeif(file, box, result);
+        break;
+    case Kind::Raw:
+        LoadRaw(file, box, result);
+        break;
+    case Kind::Pdf:
+        LoadPdf(file, box, result);
+        break;
+    case Kind::Video:
+        LoadVideo(file, box, result);
+        break;
+    case Kind::Text:
+        LoadText(device, file.Size(), result);
+        break;
+    case Kind::Other:
+        result.reason = PreviewTexts::NotShown();
+        break;
+    }
+    return result;
+}
+
+PreviewResult LoadPreview(const PreviewJob& job)
+{
+    const PreviewFile file(job.Path());
+    return LoadPreviewOf(file, QString::fromStdString(DisplayUtf8(job.name)), job.box);
+}

@@ -1,0 +1,39 @@
+#include "TextHead.h"
+
+#include "TextForms.h"
+
+namespace {
+
+// The longest UTF-8 sequence is four bytes, a Shift_JIS character two: a cut
+// leaves at most three bytes of a character behind.
+constexpr std::size_t kLongestCut = 3;
+
+bool ReadsWhole(const std::string& text)
+{
+    return DisplayUtf8(text).find("\xEF\xBF\xBD") == std::string::npos;
+}
+
+void DropCutCharacter(std::string& head)
+{
+    if (ReadsWhole(head))
+        return;
+    for (std::size_t drop = 1; drop <= kLongestCut && drop < head.size(); ++drop) {
+        const std::string shorter = head.substr(0, head.size() - drop);
+        if (ReadsWhole(shorter)) {
+            head = shorter;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+QString ShownTextHead(std::string head, bool cut)
+{
+    if (cut)
+        DropCutCharacter(head);
+    QString shown = QString::fromStdString(DisplayUtf8(head));
+    // A NUL would end the text where it is drawn.
+    shown.replace(QChar(u'\0'), QChar(0xFFFD));
+    return shown;
+}

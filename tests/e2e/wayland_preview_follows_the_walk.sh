@@ -1,0 +1,71 @@
+#!/bin/bash
+# preview_follows_the_walk on native Wayland (weston): three photos renamed by
+# keys with the preview open, the picture changing to the next photo after
+# each Enter. weston gives every new window its keyboard, the preview too, and
+# no client can take it back; the preview passes every key on to the window
+# the person works in, so the walk goes on key for key.
+source "$(dirname "$0")/lib.sh" "$@"
+
+dir=$E2E_TMP/photos
+mkdir "$dir" || fail "cannot make $dir"
+convert -size 600x400 xc:red "$dir/a.jpg" || fail "convert"
+convert -size 600x400 xc:lime "$dir/b.jpg" || fail "convert"
+convert -size 600x400 xc:blue "$dir/c.jpg" || fail "convert"
+
+# Pixels of weston's screen near the colour $1.
+pixels_of()
+{
+    local shot=$E2E_TMP/screen.png
+    import -window "$WESTON_WINDOW" "$shot" 2> /dev/null || return 1
+    convert "$shot" -fuzz 8% -fill black +opaque "$1" -fill white -opaque "$1" \
+        -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
+}
+
+shows()
+{
+    local count
+    count=$(pixels_of "$1") || return 1
+    ((count >= 5000))
+}
+
+main_or_preview_has_keyboard()
+{
+    e2e_wl_has_keyboard "$MAIN_WINDOW" || e2e_wl_has_keyboard "$PREVIEW"
+}
+
+e2e_start_display
+e2e_start_weston
+e2e_start_wayland_app
+
+e2e_keys Tab space             # 自動連番 on
+e2e_keys Tab Tab Tab Tab       # list, rename, close, directory field
+e2e_type "$dir"
+e2e_keys Tab space
+e2e_poll 10 e2e_has_selection "$WESTON_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+
+e2e_keys F3
+e2e_wl_wait_window 10 プレビュー || fail "no window titled 'プレビュー' within 10 s of F3"
+PREVIEW=$FOUND_WINDOW
+sleep 0.5
+e2e_poll 5 shows red || fail "the preview does not show a.jpg"
+
+title=リネームするぞっ！
+colours=(lime blue red)
+for round in 1 2 3; do
+    e2e_keys Return
+    e2e_wl_wait_window 10 "$title" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
+    dialog=$FOUND_WINDOW
+    e2e_poll 5 e2e_wl_has_keyboard "$dialog" || fail "rename $round: the rename dialog is shown but has no keyboard"
+    e2e_type trip
+    e2e_keys Return
+    e2e_poll 5 e2e_wl_window_gone "$dialog" || fail "rename $round: the rename dialog is still shown 5 s after Enter"
+    e2e_poll 5 main_or_preview_has_keyboard || fail "rename $round: neither the main window nor the preview got the keyboard back"
+    e2e_poll 5 shows "${colours[round - 1]}" || fail "rename $round: the preview does not show the next photo (${colours[round - 1]})"
+done
+
+e2e_keys Escape
+e2e_poll 5 e2e_wl_window_gone "$MAIN_WINDOW" || fail "the main window is still shown 5 s after Escape"
+e2e_expect_exit 5
+
+e2e_expect_folder "$dir" $'01 trip.jpg\n02 trip.jpg\n03 trip.jpg'
+echo "PASS $E2E_NAME"

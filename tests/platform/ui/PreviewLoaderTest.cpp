@@ -1,0 +1,305 @@
+#include "PreviewProbe.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A bad file is answered quickly, whatever it claims.
+constexpr auto kTimeBound = std::chrono::seconds(3);
+const QSize kBox(400, 300);
+
+std::string JpegBytes(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes.toStdString();
+}
+
+std::uint32_t Crc32(const std::string& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian(std::uint32_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// A PNG whose header claims width x height and holds no pixels.
+std::string PngClaiming(std::uint32_t width, std::uint32_t height)
+{
+    const std::string ihdr = "IHDR" + BigEndian(width) + BigEndian(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13) + ihdr + BigEndian(Crc32(ihdr));
+}
+
+// One page, 200 x 100 points, a filled rectangle.
+std::string SmallPdf()
+{
+    const std::string content = "0 0 1 rg 10 10 100 50 re f";
+    return "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+           "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+           "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 100]/Contents 4 0 R>>endobj\n"
+           "4 0 obj<</Length " + std::to_string(content.size()) + ">>stream\n" + content +
+           "\nendstream endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n";
+}
+
+bool RunCommand(const std::string& command)
+{
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+enum class Shows { Picture, Text, Reason, PictureOrReason };
+
+struct Row {
+    const char* label;
+    std::string name;
+    std::function<bool(const TempDirectory&, const std::string& path)> make;  // false: cannot be made here
+    Shows shows;
+};
+
+bool Write(const std::string& path, const std::string& bytes)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    return std::fclose(file) == 0;
+}
+
+class PreviewLoaderTest : public testing::Test {
+protected:
+    void Check(const Row& row)
+    {
+        SCOPED_TRACE(row.label);
+        const std::string path = m_dir.Path(row.name);
+        if (!row.make(m_dir, path)) {
+            ADD_FAILURE() << "could not make the file";
+            return;
+        }
+        const auto start = Clock::now();
+        const LoadedPreview loaded = LoadPreviewFile(path, kBox);
+        EXPECT_LT(Clock::now() - start, kTimeBound);
+        const bool picture = !loaded.picture.isNull();
+        switch (row.shows) {
+        case Shows::Picture:
+            EXPECT_TRUE(picture) << loaded.reason.toStdString();
+            break;
+        case Shows::Text:
+            EXPECT_FALSE(loaded.text.isNull()) << loaded.reason.toStdString();
+            break;
+        case Shows::Reason:
+            EXPECT_FALSE(picture);
+            EXPECT_FALSE(loaded.reason.isEmpty());
+            break;
+        case Shows::PictureOrReason:
+            EXPECT_TRUE(picture || !loaded.reason.isEmpty());
+            break;
+        }
+        if (picture) {
+            EXPECT_LE(loaded.picture.width(), kBox.width());
+            EXPECT_LE(loaded.picture.height(), kBox.height());
+        }
+        if (!picture)
+            EXPECT_TRUE(loaded.text.isNull() != loaded.reason.isEmpty()) << "a text or one line why";
+    }
+
+    TempDirectory m_dir;
+};
+
+TEST_F(PreviewLoaderTest, BadFilesGetAPictureOrAReasonAndNothingElse)
+{
+    const Row rows[] = {
+        {"truncated JPEG", "cut.jpg",
+         [](const TempDirectory&, const std::string& path) {
+             const std::string whole = JpegBytes(QSize(640, 480));
+             return Write(path, whole.substr(0, whole.size() / 2));
+         },
+         Shows::PictureOrReason},
+        {"zero bytes", "empty.jpg", [](const TempDirectory&, const std::string& path) { return Write(path, ""); },
+         Shows::Reason},
+        {"PNG header claiming 100000 x 100000", "huge.png",
+         [](const TempDirectory&, const std::string& path) { return Write(path, PngClaiming(100000, 100000)); },
+         Shows::Reason},
+        {"corrupt PDF", "broken.pdf",
+         [](const TempDirectory&, const std::string& path) { return Write(path, "%PDF-1.7\n\x01\x02 not a pdf at all"); },
+         Shows::Reason},
+        {"corrupt video", "broken.mp4",
+         [](const TempDirectory&, const std::string& path) {
+             return Write(path, std::string("\0\0\0\x18" "ftypmp42", 12) + std::string(4000, '\x7f'));
+         },
+         Shows::Reason},
+        {"removed after listing", "gone.jpg", [](const TempDirectory&, const std::string&) { return true; },
+         Shows::Reason},
+        {"FIFO", "pipe.txt",
+         [](const TempDirectory&, const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }, Shows::Reason},
+        {"socket", "socket.jpg",
+         [](const TempDirectory&, const std::string& path) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             path.copy(address.sun_path, sizeof address.sun_path - 1);
+             const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             ::close(fd);
+             return bound;
+         },
+         Shows::Reason},
+        {"device node", "null.txt",
+         [](const TempDirectory&, const std::string& path) {
+             // /dev/null's numbers; only root may make a node, others link to it.
+             return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 || ::symlink("/dev/null", path.c_str()) == 0;
+         },
+         Shows::Reason},
+        {"link to /dev/zero", "zero.jpg",
+         [](const TempDirectory&, const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; },
+         Shows::Reason},
+        {"link to a FIFO", "to-pipe.txt",
+         [](const TempDirectory& dir, const std::string& path) {
+             return ::mkfifo(dir.Path("fifo").c_str(), 0600) == 0 && ::symlink("fifo", path.c_str()) == 0;
+         },
+         Shows::Reason},
+        {"directory", "folder.jpg",
+         [](const TempDirectory& dir, const std::string&) { return !dir.MakeDirectory("folder.jpg").empty(); },
+         Shows::Reason},
+        {"2 GB text file", "big.txt",
+         [](const TempDirectory&, const std::string& path) {
+             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+             const bool made = fd >= 0 && ::write(fd, "head of a big file\n", 19) == 19 &&
+                               ::ftruncate(fd, 2LL * 1024 * 1024 * 1024) == 0;
+             ::close(fd);
+             return made;
+         },
+         Shows::Text},
+        {"unknown kind", "data.bin",
+         [](const TempDirectory&, const std::string& path) { return Write(path, std::string("\x01\x02\x03\x04", 4)); },
+         Shows::Reason},
+    };
+    for (const Row& row : rows)
+        Check(row);
+}
+
+TEST_F(PreviewLoaderTest, UnreadableFileGetsAReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    Check({"unreadable", "locked.jpg",
+           [](const TempDirectory&, const std::string& path) {
+               return Write(path, JpegBytes(QSize(64, 64))) && ::chmod(path.c_str(), 0) == 0;
+           },
+           Shows::Reason});
+}
+
+// Only the head of a big text is read, and a character cut at its end is not
+// shown as a broken byte.
+TEST_F(PreviewLoaderTest, TextHeadsReadAsNamesAreRead)
+{
+    struct TextRow {
+        const char* label;
+        std::string bytes;
+        QString head;
+    };
+    const std::string kana = "\xE3\x81\x82";  // あ in UTF-8
+    const TextRow rows[] = {
+        {"UTF-8", "abc " + kana, QStringLiteral("abc あ")},
+        {"Shift_JIS", "abc \x82\xA0", QStringLiteral("abc あ")},
+        {"neither", "abc \xFF", QStringLiteral("abc \uFFFD")},
+        {"UTF-8 cut in a character after 4 KiB", std::string(4095, 'x') + kana + "tail", QString(4095, u'x')},
+    };
+    for (const TextRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string path = m_dir.Path(std::string(row.label).substr(0, 5) + ".txt");
+        ASSERT_TRUE(Write(path, row.bytes));
+        EXPECT_EQ(LoadPreviewFile(path, kBox).text, row.head);
+    }
+}
+
+TEST_F(PreviewLoaderTest, KindsOfFilesShowTheirPictureUprightAndFitted)
+{
+    struct KindRow {
+        const char* label;
+        std::string name;
+        std::string command;     // makes the file at %s
+        QSize fitted;            // within kBox
+        QColor top, bottom;      // the colour near the picture's top and bottom centre
+    };
+    const KindRow rows[] = {
+        // Stored 600 x 400, left half red: upright it stands 400 x 600, red on top.
+        {"JPEG with EXIF orientation 6", "turned.jpg",
+         "convert -size 600x400 xc:blue -fill red -draw 'rectangle 0,0 299,399' %s && "
+         "exiftool -q -overwrite_original -n -Orientation=6 %s",
+         QSize(200, 300), Qt::red, Qt::blue},
+        {"PNG smaller than the box keeps its size", "small.png",
+         "convert -size 100x60 xc:red %s", QSize(100, 60), Qt::red, Qt::red},
+        {"first frame of a GIF", "anim.gif",
+         "convert -size 80x80 xc:red xc:blue -loop 0 %s", QSize(80, 80), Qt::red, Qt::red},
+        {"BMP", "plain.bmp", "convert -size 800x600 xc:blue %s", QSize(400, 300), Qt::blue, Qt::blue},
+        {"WebP", "photo.webp", "convert -size 800x600 xc:blue %s", QSize(400, 300), Qt::blue, Qt::blue},
+        {"TIFF", "scan.tiff", "convert -size 800x600 xc:red %s", QSize(400, 300), Qt::red, Qt::red},
+        {"HEIC", "phone.heic", "convert -size 800x600 xc:blue %s", QSize(400, 300), Qt::blue, Qt::blue},
+        {"video frame", "clip.mp4",
+         "ffmpeg -loglevel error -f lavfi -i color=c=red:s=320x240:d=2 -pix_fmt yuv420p -y %s", QSize(320, 240),
+         Qt::red, Qt::red},
+    };
+    for (const KindRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string path = m_dir.Path(row.name);
+        std::string command = row.command;
+        for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
+            command.replace(at, 2, "'" + path + "'");
+        ASSERT_TRUE(RunCommand(command)) << command;
+        const LoadedPreview loaded = LoadPreviewFile(path, kBox);
+        ASSERT_FALSE(loaded.picture.isNull()) << loaded.reason.toStdString();
+        EXPECT_EQ(loaded.picture.size(), row.fitted);
+        const QImage& picture = loaded.picture;
+        auto near = [](QColor seen, QColor wanted) {
+            return std::abs(seen.red() - wanted.red()) < 60 && std::abs(seen.green() - wanted.green()) < 60 &&
+                   std::abs(seen.blue() - wanted.blue()) < 60;
+        };
+        const QColor top = picture.pixelColor(picture.width() / 2, picture.height() / 5);
+        const QColor bottom = picture.pixelColor(picture.width() / 2, picture.height() * 4 / 5);
+        EXPECT_TRUE(near(top, row.top)) << top.name().toStdString();
+        EXPECT_TRUE(near(bottom, row.bottom)) << bottom.name().toStdString();
+    }
+}
+
+TEST_F(PreviewLoaderTest, PdfShowsItsFirstPageAndPageCount)
+{
+    const std::string path = m_dir.Path("page.pdf");
+    ASSERT_TRUE(Write(path, SmallPdf()));
+    const LoadedPreview loaded = LoadPreviewFile(path, kBox);
+    ASSERT_FALSE(loaded.picture.isNull()) << loaded.reason.toStdString();
+    EXPECT_LE(loaded.picture.width(), kBox.width());
+    EXPECT_NEAR(loaded.picture.width(), loaded.picture.height() * 2, 2) << "the page's shape";
+    EXPECT_TRUE(loaded.facts.contains(QStringLiteral("1 ページ")));
+}
+
+}  // namespace
