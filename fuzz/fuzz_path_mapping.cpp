@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,12 @@ std::string WithoutSlashes(std::string_view path)
     return rest;
 }
 
+// "~" alone or before a separator at the start stands for the home folder.
+bool StartsAtHome(std::string_view text)
+{
+    return !text.empty() && text[0] == '~' && (text.size() == 1 || text[1] == '/' || text[1] == '\\');
+}
+
 void CheckNativePath(std::string_view text)
 {
     const std::optional<std::string> native = NativePath(CString::FromBytes(text));
@@ -51,9 +58,16 @@ void CheckNativePath(std::string_view text)
     if (!native)
         return;
     FUZZ_REQUIRE(native->find("//") == std::string::npos, "a native path holds an empty component");
-    FUZZ_REQUIRE(WithoutSlashes(*native) == WithoutSeparators(text, true),
+    std::string meant(text);
+    if (StartsAtHome(text)) {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home)
+            return;  // the home folder then comes from the user database
+        meant = home + meant.substr(1);
+    }
+    FUZZ_REQUIRE(WithoutSlashes(*native) == WithoutSeparators(meant, true),
                  "a native path changes other bytes than the separators");
-    FUZZ_REQUIRE(native->starts_with('/') == (!text.empty() && (text[0] == '/' || text[0] == '\\')),
+    FUZZ_REQUIRE(native->starts_with('/') == (!meant.empty() && (meant[0] == '/' || meant[0] == '\\')),
                  "a leading separator is not the root");
 }
 
