@@ -138,7 +138,9 @@ void NextAfterEnter(const std::string& folder, const std::string& photo)
             scripted_modal::Expect([&](const ScriptedRun& run) {
                 WaitFor(Settled);  // the person reads the photo and types
                 QWindow* dialog = run.window->windowHandle();
-                QTest::sendKeyEvent(QTest::Click, dialog, Qt::Key_unknown, QStringLiteral("n"), Qt::NoModifier);
+                // A name of its own each round: a taken one would stop the walk at a message.
+                const QString name(QChar(u'a' + round));
+                QTest::sendKeyEvent(QTest::Click, dialog, Qt::Key_unknown, name, Qt::NoModifier);
                 start = Clock::now();
                 QTest::keyClick(dialog, Qt::Key_Return);
             });
