@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libxcb1-dev \
                 fonts-ipafont-gothic fonts-noto-color-emoji fonts-symbola qt6-translations-l10n qt6-wayland \
-                pkg-config libexiv2-dev libavformat-dev \
+                pkg-config libexiv2-dev libavformat-dev libavutil-dev \
                 libheif-dev libraw-dev libpoppler-qt6-dev libffmpegthumbnailer-dev \
                 qt6-image-formats-plugins shared-mime-info adwaita-icon-theme
 PACKAGE_PACKAGES := dpkg-dev file
