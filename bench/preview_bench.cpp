@@ -11,13 +11,12 @@
 //   - memory with the preview open on a 100,000-entry list, against closed.
 // The main window runs on the offscreen platform with real key events.
 
+#include "BenchMainWindow.h"
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
-#include "CWinApp.h"
 #include "PreviewProbe.h"
 #include "ProcessStats.h"
 #include "ScriptedModal.h"
-#include "resource.h"
 
 #include <QApplication>
 #include <QImage>
@@ -89,21 +88,12 @@ bool WaitFor(const std::function<bool()>& done, int ms = 20000)
 // Runs body inside the main window's loop, the folder listed and the list focused.
 void WithMainWindow(const std::string& folder, const std::function<void(CMainDialog&, QWindow*)>& body)
 {
-    CMainDialog dlg;
-    AfxGetApp()->m_pMainWnd = &dlg;
-    scripted_modal::Expect([&](const ScriptedRun& run) {
+    RunMainWindow([&](CMainDialog& dlg, const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
-        for (int i = 0; i < 5; ++i)
-            QTest::keyClick(window, Qt::Key_Tab);
-        for (const QChar ch : QString::fromStdString(folder))
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::keyClick(window, Qt::Key_Tab);
+        TypeDirectoryAndGoToScan(window, folder);
         QTest::keyClick(window, Qt::Key_Space);
         body(dlg, window);
-        dlg.EndDialog(IDCANCEL);
     });
-    dlg.DoModal();
-    AfxGetApp()->m_pMainWnd = nullptr;
 }
 
 bool Settled()

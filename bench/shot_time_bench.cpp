@@ -8,9 +8,9 @@
 //   Enter) beside its undo (Ctrl+Z) and redo (Ctrl+Y), each until it returns.
 
 #include "BenchDirectory.h"
+#include "BenchMainWindow.h"
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
-#include "CWinApp.h"
 #include "ControlLookup.h"
 #include "ScriptedModal.h"
 #include "resource.h"
@@ -128,23 +128,14 @@ QAction* MenuItem(CMainDialog& dlg, const QString& text)
 // Runs the main window with body acting once the folder is listed.
 void WithListedFolder(const std::string& directory, const std::function<void(CMainDialog&, QWindow*)>& body)
 {
-    CMainDialog dlg;
-    AfxGetApp()->m_pMainWnd = &dlg;
-    scripted_modal::Expect([&](const ScriptedRun& run) {
+    RunMainWindow([&](CMainDialog& dlg, const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
-        for (int i = 0; i < 5; ++i)
-            QTest::keyClick(window, Qt::Key_Tab);
-        for (const QChar ch : QString::fromStdString(directory))
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::keyClick(window, Qt::Key_Tab);
+        TypeDirectoryAndGoToScan(window, directory);
         QTest::keyClick(window, Qt::Key_Space);
         run.window->repaint();
         QApplication::processEvents();
         body(dlg, window);
-        dlg.EndDialog(IDCANCEL);
     });
-    dlg.DoModal();
-    AfxGetApp()->m_pMainWnd = nullptr;
 }
 
 double Timed(const std::function<void()>& step)
