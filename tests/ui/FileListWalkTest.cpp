@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +81,29 @@ struct ViewSignals {
     QSignalSpy scrolled;
 };
 
+// What the view's rows area draws while it is watched.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* viewport) : m_viewport(viewport) { viewport->installEventFilter(this); }
+    ~PaintedRegion() override { m_viewport->removeEventFilter(this); }
+    PaintedRegion(const PaintedRegion&) = delete;
+    PaintedRegion& operator=(const PaintedRegion&) = delete;
+
+    const QRegion& Region() const { return m_region; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_viewport && event->type() == QEvent::Paint)
+            m_region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* m_viewport;
+    QRegion m_region;
+};
+
 TEST_F(FileListWalkTest, ARenameRedrawsOneRowAndMovesTheSelectionOnce)
 {
     constexpr int kCount = 10'000;
@@ -135,6 +160,57 @@ TEST_F(FileListWalkTest, ARenameRedrawsOneRowAndMovesTheSelectionOnce)
             EXPECT_EQ(seen.selectionChanged.count(), 1);
             EXPECT_EQ(seen.currentChanged.count(), 1);
             EXPECT_EQ(seen.scrolled.count(), c.scrolls ? 1 : 0);
+        }
+    });
+}
+
+// Undo and redo in the list change an entry with no dialog closing over the
+// window, so what the view draws is theirs alone: the changed row and the row
+// the selection leaves, not every row laid out again.
+TEST_F(FileListWalkTest, UndoAndRedoRedrawOnlyTheRowsTheyChange)
+{
+    constexpr int kCount = 10'000;
+    constexpr int kRow = 5000;
+    for (int i = 0; i < kCount; ++i)
+        MakeFile(Numbered(i));
+
+    struct Step {
+        const char* label;
+        Qt::Key key;
+        std::string text;
+        int selected;
+    };
+    const Step steps[] = {
+        {"undo", Qt::Key_Z, Numbered(kRow), kRow},
+        {"redo", Qt::Key_Y, "renamed.txt", kRow + 1},
+    };
+    Run([&] {
+        ListFolder();
+        dlg.m_fileList.SetCurSel(kRow);
+        QCoreApplication::processEvents();
+        View()->scrollTo(Row(kRow), QAbstractItemView::PositionAtCenter);
+        scripted_modal::Expect([](const ScriptedRun& run) {
+            TypeText(WindowOf(run), "renamed");
+            PressKey(WindowOf(run), Qt::Key_Return);
+        });
+        PressKey(dlg, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ViewSelection(), kRow + 1);
+        const QRegion rows = QRegion(View()->visualRect(Row(kRow))) + View()->visualRect(Row(kRow + 1));
+
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.label);
+            ViewSignals seen(View());
+            PaintedRegion painted(View()->viewport());
+            PressKey(dlg, step.key, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(View()->model()->data(Row(kRow)).toString(), Q(step.text));
+            EXPECT_EQ(ViewSelection(), step.selected);
+            EXPECT_EQ(seen.dataChanged.count(), 1);
+            EXPECT_EQ(seen.Structural(), 0);
+            EXPECT_EQ(seen.scrolled.count(), 0);
+            EXPECT_EQ(painted.Region(), rows);
         }
     });
 }
