@@ -10,12 +10,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QItemSelectionModel>
 #include <QListView>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -27,7 +24,7 @@ namespace {
 
 class FileListWalkTest : public MainDialogTest {
 protected:
-    QListView* View() { return qobject_cast<QListView*>(Control(IDC_FILE_LIST)); }
+    QListView* View() { return ListView(); }
 
     QModelIndex Row(int row) { return View()->model()->index(row, 0); }
 
@@ -51,35 +48,6 @@ std::string Numbered(int number)
     std::snprintf(name, sizeof name, "f%05d.txt", number);
     return name;
 }
-
-// Every change a view hears from its model and its selection.
-struct ViewSignals {
-    explicit ViewSignals(QListView* view)
-        : dataChanged(view->model(), &QAbstractItemModel::dataChanged),
-          rowsInserted(view->model(), &QAbstractItemModel::rowsInserted),
-          rowsRemoved(view->model(), &QAbstractItemModel::rowsRemoved),
-          modelReset(view->model(), &QAbstractItemModel::modelReset),
-          layoutChanged(view->model(), &QAbstractItemModel::layoutChanged),
-          selectionChanged(view->selectionModel(), &QItemSelectionModel::selectionChanged),
-          currentChanged(view->selectionModel(), &QItemSelectionModel::currentChanged),
-          scrolled(view->verticalScrollBar(), &QScrollBar::valueChanged)
-    {
-    }
-
-    int Structural() const
-    {
-        return rowsInserted.count() + rowsRemoved.count() + modelReset.count() + layoutChanged.count();
-    }
-
-    QSignalSpy dataChanged;
-    QSignalSpy rowsInserted;
-    QSignalSpy rowsRemoved;
-    QSignalSpy modelReset;
-    QSignalSpy layoutChanged;
-    QSignalSpy selectionChanged;
-    QSignalSpy currentChanged;
-    QSignalSpy scrolled;
-};
 
 // What the view's rows area draws while it is watched.
 class PaintedRegion : public QObject {
@@ -134,7 +102,7 @@ TEST_F(FileListWalkTest, ARenameRedrawsOneRowAndMovesTheSelectionOnce)
             ASSERT_EQ(InSight(c.next), !c.scrolls);
 
             const std::string typed = "renamed" + std::to_string(c.row);
-            ViewSignals seen(View());
+            ListViewSignals seen(View());
             scripted_modal::Expect([typed](const ScriptedRun& run) {
                 TypeText(WindowOf(run), Q(typed));
                 PressKey(WindowOf(run), Qt::Key_Return);
@@ -200,7 +168,7 @@ TEST_F(FileListWalkTest, UndoAndRedoRedrawOnlyTheRowsTheyChange)
 
         for (const Step& step : steps) {
             SCOPED_TRACE(step.label);
-            ViewSignals seen(View());
+            ListViewSignals seen(View());
             PaintedRegion painted(View()->viewport());
             PressKey(dlg, step.key, Qt::ControlModifier);
             QCoreApplication::processEvents();
