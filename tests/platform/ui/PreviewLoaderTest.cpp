@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImage>
 
 #include <chrono>
@@ -268,6 +269,9 @@ TEST_F(PreviewLoaderTest, KindsOfFilesShowTheirPictureUprightAndFitted)
         {"video frame", "clip.mp4",
          "ffmpeg -loglevel error -f lavfi -i color=c=red:s=320x240:d=2 -pix_fmt yuv420p -y %s", QSize(320, 240),
          Qt::red, Qt::red},
+        {"video frame from Matroska", "clip.mkv",
+         "ffmpeg -loglevel error -f lavfi -i color=c=blue:s=320x240:d=2 -pix_fmt yuv420p -y %s", QSize(320, 240),
+         Qt::blue, Qt::blue},
     };
     for (const KindRow& row : rows) {
         SCOPED_TRACE(row.label);
@@ -300,6 +304,59 @@ TEST_F(PreviewLoaderTest, PdfShowsItsFirstPageAndPageCount)
     EXPECT_LE(loaded.picture.width(), kBox.width());
     EXPECT_NEAR(loaded.picture.width(), loaded.picture.height() * 2, 2) << "the page's shape";
     EXPECT_TRUE(loaded.facts.contains(QStringLiteral("1 ページ")));
+}
+
+// The line under the picture gives the shooting time and the playing time
+// where the file's headers hold them, and no field at all where they do not.
+TEST_F(PreviewLoaderTest, FactsGiveShootingAndPlayingTimeWhereTheFileHasThem)
+{
+    struct FactRow {
+        const char* label;
+        std::string name;
+        std::string command;  // makes the file at %s
+        QStringList timed;    // the shooting and playing times shown, in order
+    };
+    // A container's creation time is UTC and shows in this machine's zone.
+    const QString containerShot =
+        QDateTime::fromSecsSinceEpoch(1714699267).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    const FactRow rows[] = {
+        {"JPEG with DateTimeOriginal", "shot.jpg",
+         "convert -size 64x48 xc:red %s && exiftool -q -overwrite_original '-DateTimeOriginal=2024:05:03 10:21:07' %s",
+         {QStringLiteral("撮影\u00A02024/05/03 10:21:07")}},
+        {"JPEG without EXIF", "plain.jpg", "convert -size 64x48 xc:red %s", {}},
+        {"PNG", "plain.png", "convert -size 64x48 xc:red %s", {}},
+        {"MP4 of 12 s", "clip.mp4",
+         "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=12:r=5 -pix_fmt yuv420p -y %s",
+         {QStringLiteral("再生時間\u00A00:12")}},
+        {"MP4 with its creation time", "dated.mp4",
+         "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=2:r=5 -pix_fmt yuv420p "
+         "-metadata creation_time=2024-05-03T01:21:07Z -y %s",
+         {QStringLiteral("撮影\u00A0") + containerShot, QStringLiteral("再生時間\u00A00:02")}},
+        {"MKV past an hour", "long.mkv", "ffmpeg -loglevel error -f lavfi -i color=c=red:s=16x16:d=3723:r=1 -y %s",
+         {QStringLiteral("再生時間\u00A01:02:03")}},
+        {"MPEG transport stream", "camera.m2ts",
+         "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=7:r=5 -pix_fmt yuv420p -f mpegts -y %s",
+         {QStringLiteral("再生時間\u00A00:07")}},
+        {"AVI", "old.avi", "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=5:r=5 -y %s",
+         {QStringLiteral("再生時間\u00A00:05")}},
+        {"a text that reads like a date", "notes.txt", "printf 'DateTimeOriginal 2024:05:03 10:21:07' > %s", {}},
+    };
+    for (const FactRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string path = m_dir.Path(row.name);
+        std::string command = row.command;
+        for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
+            command.replace(at, 2, "'" + path + "'");
+        ASSERT_TRUE(RunCommand(command)) << command;
+        const QStringList facts = LoadPreviewFile(path, kBox).facts;
+        QStringList timed;
+        for (const QString& fact : facts) {
+            EXPECT_FALSE(fact.trimmed().isEmpty()) << "an empty field";
+            if (fact.startsWith(QStringLiteral("撮影")) || fact.startsWith(QStringLiteral("再生時間")))
+                timed << fact;
+        }
+        EXPECT_EQ(timed, row.timed) << facts.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 }  // namespace
