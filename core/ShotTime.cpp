@@ -149,6 +149,11 @@ std::optional<FileTicks> Ticks(std::int64_t unixSeconds, std::int64_t fraction)
 
 }  // namespace
 
+std::int64_t UnixSeconds(FileTicks ticks)
+{
+    return static_cast<std::int64_t>(ticks / kTicksPerSecond) - kEpochDelta;
+}
+
 std::optional<FileTicks> ExifShotTime(std::string_view dateTime, std::string_view subSec, std::string_view offset)
 {
     std::string_view rest;

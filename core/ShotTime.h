@@ -27,6 +27,9 @@ std::optional<FileTicks> ExifShotTime(std::string_view dateTime, std::string_vie
 // text give nullopt.
 std::optional<FileTicks> IsoCreationTime(std::string_view text);
 
+// The whole seconds since 1970-01-01 UTC of a time on that scale, for showing it.
+std::int64_t UnixSeconds(FileTicks ticks);
+
 struct ShotEntry {
     CString name;
     FileTicks lastWrite = 0;

@@ -18,6 +18,7 @@ mkdir "$dir" || fail "cannot make $dir"
 # A photo-like picture: a sky, a sea and a sun, 4000 x 3000.
 convert -size 4000x1800 gradient:'#4a90d9'-'#cfe6f7' \( -size 4000x1200 gradient:'#1f5f8b'-'#0b2f4a' \) -append \
     -fill '#ffd25a' -draw 'circle 2800,1300 2800,1050' -quality 90 "$dir/IMG_0001.JPG" || fail "convert"
+exiftool -q -overwrite_original '-DateTimeOriginal=2024:08:03 18:42:15' "$dir/IMG_0001.JPG" || fail "exiftool"
 convert -size 3000x4000 gradient:'#f7c59f'-'#2a324b' -fill '#efefd0' -draw 'circle 1500,1500 1500,1200' \
     -quality 90 "$dir/IMG_0002.JPG" || fail "convert"
 e2e_write "$dir/メモ.txt" $'花火大会のメモ\n集合: 18時 駅前\n持ち物: うちわ、レジャーシート'

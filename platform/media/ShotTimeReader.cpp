@@ -6,6 +6,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
 #include <libavutil/log.h>
+#include <libavutil/mathematics.h>
 }
 
 #include <algorithm>
@@ -28,6 +29,15 @@ void QuietLibraries()
         Exiv2::enableBMFF(true);
         av_log_set_level(AV_LOG_QUIET);
     });
+}
+
+// exiv2 reads EXIF reentrantly, but its XMP toolkit registers namespaces as
+// it decodes, and the order by shooting time and the preview may read at the
+// same time: one reading at a time.
+std::mutex& Exiv2Lock()
+{
+    static std::mutex lock;
+    return lock;
 }
 
 std::string TagText(const Exiv2::ExifData& exif, std::uint16_t tag)
@@ -66,22 +76,46 @@ bool IsVideoName(std::string_view path)
     return std::find(kVideos.begin(), kVideos.end(), extension) != kVideos.end();
 }
 
-std::optional<FileTicks> FromContainer(const std::string& path)
+std::optional<std::int64_t> Duration(AVFormatContext& context)
+{
+    if (context.duration > 0)
+        return context.duration;
+    // Some containers say it per stream only.
+    std::int64_t longest = 0;
+    for (unsigned i = 0; i < context.nb_streams; ++i) {
+        const AVStream& stream = *context.streams[i];
+        if (stream.duration > 0)
+            longest = std::max(longest, av_rescale_q(stream.duration, stream.time_base, AV_TIME_BASE_Q));
+    }
+    if (longest > 0)
+        return longest;
+    return std::nullopt;
+}
+
+VideoFacts FromContainer(const std::string& path, bool withDuration)
 {
     AVFormatContext* context = nullptr;
     // Without the prefix a name such as "http:x.mp4" would be taken for a URL.
     const std::string url = "file:" + path;
     if (avformat_open_input(&context, url.c_str(), nullptr, nullptr) != 0)
-        return std::nullopt;
-    std::optional<FileTicks> time;
+        return {};
+    VideoFacts facts;
     if (const AVDictionaryEntry* entry = av_dict_get(context->metadata, "creation_time", nullptr, 0))
-        time = IsoCreationTime(entry->value);
+        facts.shot = IsoCreationTime(entry->value);
+    if (withDuration) {
+        facts.durationMicroseconds = Duration(*context);
+        // A stream of packets (M2TS, some AVI) says it only once its
+        // timestamps are read; the library bounds how much that reads.
+        if (!facts.durationMicroseconds && avformat_find_stream_info(context, nullptr) >= 0)
+            facts.durationMicroseconds = Duration(*context);
+    }
     avformat_close_input(&context);
-    return time;
+    return facts;
 }
 
 std::optional<FileTicks> FromImageFile(const std::string& path)
 {
+    std::lock_guard lock(Exiv2Lock());
     try {
         return FromImage(Exiv2::ImageFactory::open(path));
     } catch (...) {
@@ -96,8 +130,20 @@ std::optional<FileTicks> ReadShotTime(const std::string& nativePath)
 {
     QuietLibraries();
     if (IsVideoName(nativePath))
-        return FromContainer(nativePath);
+        return FromContainer(nativePath, false).shot;
     return FromImageFile(nativePath);
+}
+
+std::optional<FileTicks> ReadImageFileShotTime(const std::string& nativePath)
+{
+    QuietLibraries();
+    return FromImageFile(nativePath);
+}
+
+VideoFacts ReadVideoFacts(const std::string& nativePath)
+{
+    QuietLibraries();
+    return FromContainer(nativePath, true);
 }
 
 std::optional<FileTicks> ReadImageShotTime(const unsigned char* data, std::size_t size)
@@ -105,6 +151,7 @@ std::optional<FileTicks> ReadImageShotTime(const unsigned char* data, std::size_
     QuietLibraries();
     if (size == 0)
         return std::nullopt;
+    std::lock_guard lock(Exiv2Lock());
     try {
         return FromImage(Exiv2::ImageFactory::open(data, static_cast<long>(size)));
     } catch (...) {

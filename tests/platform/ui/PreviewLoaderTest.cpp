@@ -1,9 +1,11 @@
+#include "MinimalDng.h"
 #include "PreviewProbe.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QImage>
 
 #include <chrono>
@@ -199,6 +201,12 @@ TEST_F(PreviewLoaderTest, BadFilesGetAPictureOrAReasonAndNothingElse)
              return made;
          },
          Shows::Text},
+        {"DNG cut before its IFDs", "cut.dng",
+         [](const TempDirectory&, const std::string& path) {
+             const std::string whole = MinimalDng(JpegBytes(QSize(64, 48)), 64, 48, 1, DngPreviewPlace::FirstIfd);
+             return Write(path, whole.substr(0, whole.size() - 200));
+         },
+         Shows::Reason},
         {"unknown kind", "data.bin",
          [](const TempDirectory&, const std::string& path) { return Write(path, std::string("\x01\x02\x03\x04", 4)); },
          Shows::Reason},
@@ -268,6 +276,9 @@ TEST_F(PreviewLoaderTest, KindsOfFilesShowTheirPictureUprightAndFitted)
         {"video frame", "clip.mp4",
          "ffmpeg -loglevel error -f lavfi -i color=c=red:s=320x240:d=2 -pix_fmt yuv420p -y %s", QSize(320, 240),
          Qt::red, Qt::red},
+        {"video frame from Matroska", "clip.mkv",
+         "ffmpeg -loglevel error -f lavfi -i color=c=blue:s=320x240:d=2 -pix_fmt yuv420p -y %s", QSize(320, 240),
+         Qt::blue, Qt::blue},
     };
     for (const KindRow& row : rows) {
         SCOPED_TRACE(row.label);
@@ -300,6 +311,110 @@ TEST_F(PreviewLoaderTest, PdfShowsItsFirstPageAndPageCount)
     EXPECT_LE(loaded.picture.width(), kBox.width());
     EXPECT_NEAR(loaded.picture.width(), loaded.picture.height() * 2, 2) << "the page's shape";
     EXPECT_TRUE(loaded.facts.contains(QStringLiteral("1 ページ")));
+}
+
+// No camera's file may be shipped, so the DNG is made here: the camera's
+// preview stored in each of the places cameras use, and turned by IFD0's
+// orientation as the camera's sensor stood.
+TEST_F(PreviewLoaderTest, RawFilesShowTheirEmbeddedPreviewUpright)
+{
+    // Stored 600 x 400, the left half red and the right half blue.
+    QImage stored(600, 400, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width() / 2; ++x)
+            stored.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(stored.save(&buffer, "JPEG", 90));
+
+    struct RawRow {
+        const char* label;
+        DngPreviewPlace place;
+        int orientation;
+        QSize fitted;            // within kBox
+        QColor topLeft, bottomRight;
+    };
+    const RawRow rows[] = {
+        {"preview in IFD0, raw in a SubIFD", DngPreviewPlace::FirstIfd, 1, QSize(400, 266), Qt::red, Qt::blue},
+        {"preview in a SubIFD", DngPreviewPlace::SubIfd, 1, QSize(400, 266), Qt::red, Qt::blue},
+        {"preview by JPEGInterchangeFormat", DngPreviewPlace::Interchange, 1, QSize(400, 266), Qt::red, Qt::blue},
+        {"turned a quarter right (orientation 6)", DngPreviewPlace::FirstIfd, 6, QSize(200, 300), Qt::red, Qt::blue},
+        {"turned a quarter left (orientation 8)", DngPreviewPlace::FirstIfd, 8, QSize(200, 300), Qt::blue, Qt::red},
+        {"upside down (orientation 3)", DngPreviewPlace::FirstIfd, 3, QSize(400, 266), Qt::blue, Qt::red},
+    };
+    auto near = [](QColor seen, QColor wanted) {
+        return std::abs(seen.red() - wanted.red()) < 60 && std::abs(seen.green() - wanted.green()) < 60 &&
+               std::abs(seen.blue() - wanted.blue()) < 60;
+    };
+    int made = 0;
+    for (const RawRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string path = m_dir.Path("raw" + std::to_string(++made) + ".dng");
+        ASSERT_TRUE(Write(path, MinimalDng(jpeg.toStdString(), 600, 400, row.orientation, row.place)));
+        const LoadedPreview loaded = LoadPreviewFile(path, kBox);
+        ASSERT_FALSE(loaded.picture.isNull()) << loaded.reason.toStdString();
+        EXPECT_EQ(loaded.picture.size(), row.fitted);
+        const QImage& picture = loaded.picture;
+        const QColor topLeft = picture.pixelColor(picture.width() / 4, picture.height() / 4);
+        const QColor bottomRight = picture.pixelColor(picture.width() * 3 / 4, picture.height() * 3 / 4);
+        EXPECT_TRUE(near(topLeft, row.topLeft)) << topLeft.name().toStdString();
+        EXPECT_TRUE(near(bottomRight, row.bottomRight)) << bottomRight.name().toStdString();
+    }
+}
+
+// The line under the picture gives the shooting time and the playing time
+// where the file's headers hold them, and no field at all where they do not.
+TEST_F(PreviewLoaderTest, FactsGiveShootingAndPlayingTimeWhereTheFileHasThem)
+{
+    struct FactRow {
+        const char* label;
+        std::string name;
+        std::string command;  // makes the file at %s
+        QStringList timed;    // the shooting and playing times shown, in order
+    };
+    // A container's creation time is UTC and shows in this machine's zone.
+    const QString containerShot =
+        QDateTime::fromSecsSinceEpoch(1714699267).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    const FactRow rows[] = {
+        {"JPEG with DateTimeOriginal", "shot.jpg",
+         "convert -size 64x48 xc:red %s && exiftool -q -overwrite_original '-DateTimeOriginal=2024:05:03 10:21:07' %s",
+         {QStringLiteral("撮影\u00A02024/05/03 10:21:07")}},
+        {"JPEG without EXIF", "plain.jpg", "convert -size 64x48 xc:red %s", {}},
+        {"PNG", "plain.png", "convert -size 64x48 xc:red %s", {}},
+        {"MP4 of 12 s", "clip.mp4",
+         "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=12:r=5 -pix_fmt yuv420p -y %s",
+         {QStringLiteral("再生時間\u00A00:12")}},
+        {"MP4 with its creation time", "dated.mp4",
+         "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=2:r=5 -pix_fmt yuv420p "
+         "-metadata creation_time=2024-05-03T01:21:07Z -y %s",
+         {QStringLiteral("撮影\u00A0") + containerShot, QStringLiteral("再生時間\u00A00:02")}},
+        {"MKV past an hour", "long.mkv", "ffmpeg -loglevel error -f lavfi -i color=c=red:s=16x16:d=3723:r=1 -y %s",
+         {QStringLiteral("再生時間\u00A01:02:03")}},
+        {"MPEG transport stream", "camera.m2ts",
+         "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=7:r=5 -pix_fmt yuv420p -f mpegts -y %s",
+         {QStringLiteral("再生時間\u00A00:07")}},
+        {"AVI", "old.avi", "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=5:r=5 -y %s",
+         {QStringLiteral("再生時間\u00A00:05")}},
+        {"a text that reads like a date", "notes.txt", "printf 'DateTimeOriginal 2024:05:03 10:21:07' > %s", {}},
+    };
+    for (const FactRow& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string path = m_dir.Path(row.name);
+        std::string command = row.command;
+        for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
+            command.replace(at, 2, "'" + path + "'");
+        ASSERT_TRUE(RunCommand(command)) << command;
+        const QStringList facts = LoadPreviewFile(path, kBox).facts;
+        QStringList timed;
+        for (const QString& fact : facts) {
+            EXPECT_FALSE(fact.trimmed().isEmpty()) << "an empty field";
+            if (fact.startsWith(QStringLiteral("撮影")) || fact.startsWith(QStringLiteral("再生時間")))
+                timed << fact;
+        }
+        EXPECT_EQ(timed, row.timed) << facts.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "PreviewFile.h"
 #include "PreviewTexts.h"
 #include "RawLoader.h"
+#include "ShotTimeReader.h"
 #include "TextHead.h"
 #include "TextForms.h"
 #include "VideoLoader.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -33,7 +33,10 @@ Kind KindOf(const QMimeType& type)
         return Kind::Heif;
     if (name == QLatin1String("application/pdf"))
         return Kind::Pdf;
-    if (name.startsWith(QLatin1String("video/")) || name == QLatin1String("application/vnd.rn-realmedia"))
+    // Matroska's bytes cannot tell a film from music, so they read as
+    // application/x-matroska; the thumbnailer says so if there is no picture.
+    if (name.startsWith(QLatin1String("video/")) || name == QLatin1String("application/vnd.rn-realmedia") ||
+        name == QLatin1String("application/x-matroska"))
         return Kind::Video;
     if (QImageReader::supportedMimeTypes().contains(name.toLatin1()))
         return Kind::Image;
@@ -82,8 +85,36 @@ QStringList FileFacts(const PreviewFile& file)
 {
     if (!file.Known())
         return {};
-    return {PreviewTexts::FileSize(file.Size()),
-            QDateTime::fromSecsSinceEpoch(file.LastWrite()).toString(QStringLiteral("yyyy/MM/dd HH:mm"))};
+    return {PreviewTexts::FileSize(file.Size()), PreviewTexts::LastWrite(file.LastWrite())};
+}
+
+// When it was shot and how long it plays, where its headers say; read here,
+// on the decoding thread, as the pixels are.
+void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
+{
+    std::optional<FileTicks> shot;
+    std::optional<std::int64_t> duration;
+    switch (kind) {
+    case Kind::Image:
+    case Kind::Heif:
+    case Kind::Raw:
+        shot = ReadImageFileShotTime(file.DescriptorPath());
+        break;
+    case Kind::Video: {
+        const VideoFacts facts = ReadVideoFacts(file.DescriptorPath());
+        shot = facts.shot;
+        duration = facts.durationMicroseconds;
+        break;
+    }
+    case Kind::Pdf:
+    case Kind::Text:
+    case Kind::Other:
+        break;
+    }
+    if (shot)
+        result.facts << PreviewTexts::Shot(UnixSeconds(*shot));
+    if (duration)
+        result.facts << PreviewTexts::Duration(*duration);
 }
 
 }  // namespace
@@ -101,7 +132,8 @@ PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize 
     }
     const QMimeType type = TypeOf(device, name);
     SetIcon(result, type);
-    switch (KindOf(type)) {
+    const Kind kind = KindOf(type);
+    switch (kind) {
     case Kind::Image:
         LoadImage(device, box, result);
         break;
@@ -124,6 +156,7 @@ PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize 
         result.reason = PreviewTexts::NotShown();
         break;
     }
+    AddHeaderFacts(file, kind, result);
     return result;
 }
 

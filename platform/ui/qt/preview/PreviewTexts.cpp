@@ -1,25 +1,31 @@
 #include "PreviewTexts.h"
 
+#include "PreviewStrings.h"
+#include "QtText.h"
+
+#include <QDateTime>
+
 namespace PreviewTexts {
 
-QString Gone() { return QStringLiteral("ファイルが見つかりません"); }
-QString Unreadable() { return QStringLiteral("ファイルを読めません"); }
-QString Folder() { return QStringLiteral("フォルダーです"); }
-QString SpecialFile() { return QStringLiteral("通常のファイルではないため開きません"); }
-QString Empty() { return QStringLiteral("空のファイルです"); }
-QString Unnamable() { return QStringLiteral("この名前のファイルは開けません"); }
-QString TooLarge() { return QStringLiteral("画像が大きすぎるため表示しません"); }
-QString BrokenImage() { return QStringLiteral("画像を読み取れません"); }
-QString BrokenPdf() { return QStringLiteral("PDF を読み取れません"); }
-QString LockedPdf() { return QStringLiteral("パスワードで保護された PDF です"); }
-QString BrokenVideo() { return QStringLiteral("動画からコマを取り出せません"); }
-QString BrokenRaw() { return QStringLiteral("RAW ファイルにプレビュー画像がありません"); }
-QString NotShown() { return QStringLiteral("この種類のファイルはプレビューできません"); }
+QString Title() { return ToQString(kPreviewTitle); }
+QString Gone() { return ToQString(kPreviewGone); }
+QString Unreadable() { return ToQString(kPreviewUnreadable); }
+QString Folder() { return ToQString(kPreviewFolder); }
+QString SpecialFile() { return ToQString(kPreviewSpecialFile); }
+QString Empty() { return ToQString(kPreviewEmpty); }
+QString Unnamable() { return ToQString(kPreviewUnnamable); }
+QString TooLarge() { return ToQString(kPreviewTooLarge); }
+QString BrokenImage() { return ToQString(kPreviewBrokenImage); }
+QString BrokenPdf() { return ToQString(kPreviewBrokenPdf); }
+QString LockedPdf() { return ToQString(kPreviewLockedPdf); }
+QString BrokenVideo() { return ToQString(kPreviewBrokenVideo); }
+QString BrokenRaw() { return ToQString(kPreviewBrokenRaw); }
+QString NotShown() { return ToQString(kPreviewNotShown); }
 
 QString FileSize(qint64 bytes)
 {
     if (bytes < 1024)
-        return QStringLiteral("%1\u00A0バイト").arg(bytes);
+        return QStringLiteral("%1\u00A0%2").arg(bytes).arg(ToQString(kPreviewBytes));
     if (bytes < 1024 * 1024)
         return QStringLiteral("%1\u00A0KB").arg(static_cast<double>(bytes) / 1024.0, 0, 'f', 1);
     if (bytes < 1024LL * 1024 * 1024)
@@ -27,23 +33,37 @@ QString FileSize(qint64 bytes)
     return QStringLiteral("%1\u00A0GB").arg(static_cast<double>(bytes) / (1024.0 * 1024.0 * 1024.0), 0, 'f', 2);
 }
 
+QString LastWrite(qint64 secondsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
 QString PixelSize(QSize size)
 {
     return QStringLiteral("%1\u00A0×\u00A0%2").arg(size.width()).arg(size.height());
 }
 
-QString Pages(int count) { return QStringLiteral("%1 ページ").arg(count); }
+QString Pages(int count) { return QStringLiteral("%1 %2").arg(count).arg(ToQString(kPreviewPages)); }
 
-QString Duration(qint64 seconds)
+QString Duration(qint64 microseconds)
 {
+    const qint64 seconds = (microseconds + 500'000) / 1'000'000;
     const qint64 h = seconds / 3600;
     const qint64 m = (seconds / 60) % 60;
     const qint64 s = seconds % 60;
-    if (h > 0)
-        return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
+    const QString time = h > 0 ? QStringLiteral("%1:%2:%3")
+                                     .arg(h)
+                                     .arg(m, 2, 10, QLatin1Char('0'))
+                                     .arg(s, 2, 10, QLatin1Char('0'))
+                               : QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1\u00A0%2").arg(ToQString(kPreviewPlayingTime), time);
 }
 
-QString Shot(const QString& time) { return QStringLiteral("撮影 %1").arg(time); }
+QString Shot(qint64 secondsSinceEpoch)
+{
+    const QString time =
+        QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    return QStringLiteral("%1\u00A0%2").arg(ToQString(kPreviewShot), time);
+}
 
 }  // namespace PreviewTexts

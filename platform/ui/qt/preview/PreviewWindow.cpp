@@ -30,7 +30,7 @@ PreviewWindow::PreviewWindow(QWidget* owner, std::function<void()> closed)
       m_closed(std::move(closed)),
       m_decoder(LoadPreview)
 {
-    setWindowTitle(QStringLiteral("プレビュー"));
+    setWindowTitle(PreviewTexts::Title());
     m_unfocused = new UnfocusedWindow(*this, [this] { return WorkingWindow(); });
     setFocusPolicy(Qt::NoFocus);
     if (owner)
