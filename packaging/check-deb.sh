@@ -37,26 +37,31 @@ if file "$out/root/usr/bin/sorabun" | grep -q 'not stripped'; then
   echo "usr/bin/sorabun is not stripped" >&2
   exit 1
 fi
-# Registering for folders must not take them over: the folder opener xdg-mime
-# names is the same before and after the package's menu entry is in place,
-# on a root whose file manager no desktop made the default (the first entry in
-# the cache wins there) and on one where a desktop did.
+# Installing must not take folders over: the folder opener xdg-mime names is
+# the same before and after the package's menu entry is in place. Where no
+# desktop names a default, xdg-mime takes the first entry of the cache, which
+# is sorted by name, so a root with Thunar alone and one with no file manager
+# at all are the ones an entry registered for folders would change.
 opener()
 {
   env -i PATH="$PATH" HOME="$out/home" XDG_CONFIG_DIRS="$out/etc" XDG_DATA_DIRS="$1" \
     xdg-mime query default inode/directory
 }
+# A stand-in runs a program that exists: xdg-mime passes over a default whose
+# program is missing.
 stand_in()
 {
-  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s %%U\nMimeType=inode/directory;\n' "$2" "$2" \
+  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true %%U\nMimeType=inode/directory;\n' "$2" \
     > "$1/applications/$2.desktop"
 }
 mkdir -p "$out/home" "$out/etc"
-for setting in "no default" "a desktop's default"; do
+for setting in "no file manager" "Thunar alone" "Files and Thunar" "a desktop's default"; do
   root=$out/root-$RANDOM
   mkdir -p "$root/applications"
-  stand_in "$root" org.gnome.Nautilus
-  stand_in "$root" thunar
+  case $setting in
+    "Thunar alone") stand_in "$root" thunar ;;
+    "Files and Thunar"|"a desktop's default") stand_in "$root" org.gnome.Nautilus; stand_in "$root" thunar ;;
+  esac
   if [ "$setting" = "a desktop's default" ]; then
     printf '[Default Applications]\ninode/directory=thunar.desktop\n' > "$root/applications/mimeapps.list"
   fi
@@ -66,7 +71,7 @@ for setting in "no default" "a desktop's default"; do
   update-desktop-database "$root/applications"
   after=$(opener "$root")
   echo "default folder opener, $setting: before '$before', after '$after'"
-  [ -n "$before" ] && [ "$before" = "$after" ] \
+  [ "$before" = "$after" ] \
     || { echo "installing made '$after' the folder opener instead of '$before' ($setting)" >&2; exit 1; }
 done
 

@@ -38,9 +38,11 @@ desktop-file-validate "$desktop"
 exec_line=$(grep '^Exec=' "$desktop")
 [ "$exec_line" = 'Exec=sorabun %F' ] || { echo "$exec_line, expected Exec=sorabun %F" >&2; exit 1; }
 mime_types=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n')
-for type in inode/directory image/jpeg image/heic video/mp4 application/pdf; do
+for type in image/jpeg image/heic video/mp4 application/pdf; do
   grep -qxF "$type" <<< "$mime_types" || { echo "MimeType lacks $type" >&2; exit 1; }
 done
+! grep -qxF inode/directory <<< "$mime_types" \
+  || { echo "MimeType names inode/directory, which makes Sorabun a folder opener" >&2; exit 1; }
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = sorabun ] || { echo "Icon=$icon, expected sorabun" >&2; exit 1; }
 

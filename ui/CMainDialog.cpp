@@ -75,6 +75,39 @@ CMainDialog::RenameFolder ShareFolder(const RenameHistory<CMainDialog::RenameFol
 // Below this a shooting-time order ends before anyone would notice a wait.
 constexpr std::chrono::milliseconds kProgressDelay{500};
 
+// The message that refuses paths given from outside; nullptr for a plan that
+// is taken, or for nothing given, which has nothing to refuse.
+const char8_t* RefusalOf(OpenAction action)
+{
+    switch (action) {
+    case OpenAction::Nothing:
+    case OpenAction::Folder:
+    case OpenAction::Files:
+        return nullptr;
+    case OpenAction::NotLocal:
+        return kMsgNotLocal;
+    case OpenAction::Missing:
+        return kMsgGivenNotFound;
+    case OpenAction::SeveralFolders:
+        return kMsgSeveralFolders;
+    case OpenAction::FilesAndFolders:
+        return kMsgFilesAndFolders;
+    case OpenAction::FilesOfSeveralFolders:
+        return kMsgFilesOfSeveralFolders;
+    case OpenAction::UnusableFolder:
+        return kMsgUnusableFolder;
+    }
+    return nullptr;
+}
+
+OpenPlan PlanDrop(const DroppedData& data)
+{
+    std::vector<GivenPath> given;
+    for (const UriListEntry& entry : ParseUriList(data.uriList))
+        given.push_back({entry.path, entry.local});
+    return PlanOpening(given);
+}
+
 }  // namespace
 
 CMainDialog::CMainDialog(CWnd* parent)
@@ -112,6 +145,7 @@ const MessageMap* CMainDialog::GetMessageMap() const
             ON_COMMAND(ID_EDIT_REDO, &CMainDialog::OnEditRedo),
             ON_COMMAND(ID_VIEW_SHOT_TIME_SORT, &CMainDialog::OnShotTimeSort),
             ON_WM_DROPFILES(&CMainDialog::OnDropFiles),
+            ON_WM_DROPQUERY(&CMainDialog::OnDropQuery),
             ON_COMMAND(ID_OPEN_GIVEN_PATHS, &CMainDialog::OnOpenGivenPaths),
             ON_COMMAND(ID_VIEW_PREVIEW, &CMainDialog::OnViewPreview),
         }};
@@ -555,10 +589,17 @@ void CMainDialog::OnShotTimeSort()
 // or the file picker would take them, or refused whole with a message.
 void CMainDialog::OnDropFiles(HDROP hDropInfo)
 {
-    std::vector<GivenPath> given;
-    for (const UriListEntry& entry : ParseUriList(hDropInfo->uriList))
-        given.push_back({entry.path, entry.local});
-    OpenGiven(PlanOpening(given));
+    OpenGiven(PlanDrop(*hDropInfo));
+}
+
+// Asked while the drag is over the window, and again by the drop itself: the
+// files can change in between.
+void CMainDialog::OnDropQuery(HDROP hDropInfo, DropVerdict* verdict)
+{
+    const OpenPlan plan = PlanDrop(*hDropInfo);
+    verdict->taken = plan.action == OpenAction::Folder || plan.action == OpenAction::Files;
+    if (const char8_t* refusal = RefusalOf(plan.action))
+        verdict->refusal = reinterpret_cast<const char*>(refusal);
 }
 
 void CMainDialog::OnOpenGivenPaths()
@@ -580,22 +621,12 @@ void CMainDialog::OpenGiven(const OpenPlan& plan)
         MergeGivenFiles(plan.directory, plan.names);
         return;
     case OpenAction::NotLocal:
-        MessageBox(kMsgNotLocal);
-        return;
     case OpenAction::Missing:
-        MessageBox(kMsgGivenNotFound);
-        return;
     case OpenAction::SeveralFolders:
-        MessageBox(kMsgSeveralFolders);
-        return;
     case OpenAction::FilesAndFolders:
-        MessageBox(kMsgFilesAndFolders);
-        return;
     case OpenAction::FilesOfSeveralFolders:
-        MessageBox(kMsgFilesOfSeveralFolders);
-        return;
     case OpenAction::UnusableFolder:
-        MessageBox(kMsgUnusableFolder);
+        MessageBox(RefusalOf(plan.action));
         return;
     }
 }

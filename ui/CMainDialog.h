@@ -68,6 +68,7 @@ protected:
     void OnViewPreview();
     void CheckPreviewItem();
     void OnDropFiles(HDROP hDropInfo);
+    void OnDropQuery(HDROP hDropInfo, DropVerdict* verdict);
     void OnOpenGivenPaths();
     void OnEditUndo();
     void OnEditRedo();

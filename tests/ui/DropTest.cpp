@@ -10,55 +10,74 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
+#include <QToolTip>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Where Qt delivers a drag: the deepest widget at the point that takes drops.
-QWidget* DropReceiver(QWidget* control)
-{
-    QWidget* widget = control;
-    while (widget && !widget->acceptDrops())
-        widget = widget->parentWidget();
-    return widget;
-}
-
 struct DragResult {
-    bool shownTaken = false;  // the cursor during the drag
+    bool shownTaken = false;    // the cursor during the drag
+    std::string besidePointer;  // the tip shown during the drag, UTF-8
 };
 
-// A file manager's drag over control with text/uri-list, released there. The
-// drop's handler runs once the drop is answered, as with a real drag.
-DragResult DragAndDrop(QWidget* control, const std::string& uriList)
+// A file manager's drag over control with text/uri-list, released there,
+// delivered to the window as the window system delivers it: Qt finds the
+// control under the pointer. A drag shown taken ends in a drop, one shown
+// refused in a leave, as the drag source decides. The drop's handler runs
+// once the drop is answered, as with a real drag. beforeRelease runs while
+// the pointer is still over the window.
+DragResult DragAndDrop(QWidget* control, const std::string& uriList,
+                       const std::function<void()>& beforeRelease = [] {})
 {
     DragResult result;
-    QWidget* receiver = DropReceiver(control);
-    if (!receiver) {
-        ADD_FAILURE() << "nothing takes drops there";
+    QWidget* top = control->window();
+    QWindow* window = top->windowHandle();
+    if (!window) {
+        ADD_FAILURE() << "the dialog has no window";
         return result;
     }
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"), QByteArray::fromStdString(uriList));
     data.setText(QStringLiteral("dragged text"));
-    const QPoint at = control->mapTo(receiver, control->rect().center());
+    const QPoint at = control->mapTo(top, control->rect().center());
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(receiver, &enter);
-    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(receiver, &move);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at + QPoint(1, 0), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
     result.shownTaken = move.isAccepted() && move.dropAction() != Qt::IgnoreAction;
+    if (QToolTip::isVisible())
+        result.besidePointer = QToolTip::text().toStdString();
     EXPECT_NE(move.dropAction(), Qt::MoveAction) << "a move may let the file manager delete the files";
-    // Sent even when the drag was shown refused: such a drop must change nothing.
-    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(receiver, &drop);
+    beforeRelease();
+    if (result.shownTaken) {
+        QDropEvent drop(QPointF(at + QPoint(1, 0)), actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(window, &leave);
+    }
     QCoreApplication::processEvents();
     return result;
+}
+
+// The tip fades out on a timer of its own.
+bool TipGoneSoon()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (QToolTip::isVisible() && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !QToolTip::isVisible();
 }
 
 std::string FileUrl(const std::string& path)
@@ -127,19 +146,15 @@ TEST_F(DropTest, TakenOrRefusedWhole)
             ListFolderA();
             if (row.madeAfterListing)
                 MakeFile(row.madeAfterListing);
-            SeenMessage seen;
-            if (row.message)
-                ExpectMessageBox(seen);
             const DragResult result = DragAndDrop(Control(row.onto), row.uriList);
-            EXPECT_TRUE(result.shownTaken) << "a drop the window reads is shown taken";
+            EXPECT_EQ(result.shownTaken, row.message == nullptr) << "the pointer tells before the release";
+            EXPECT_EQ(result.besidePointer, row.message ? Utf8(row.message) : std::string());
+            EXPECT_TRUE(TipGoneSoon()) << "the tip goes with the drag";
             EXPECT_EQ(Entries(), row.entries);
             EXPECT_EQ(FieldText(), Path(row.field));
             EXPECT_EQ(dlg.m_directory.Bytes(), Path(row.field));
             if (row.message) {
-                EXPECT_TRUE(seen.seen);
-                EXPECT_EQ(seen.text.Bytes(), Utf8(row.message));
-                EXPECT_EQ(seen.owner, &dlg);
-                EXPECT_EQ(FocusedControl(dlg), IDC_DIRECTORY) << "the focus goes back where it was";
+                EXPECT_EQ(FocusedControl(dlg), IDC_DIRECTORY) << "the focus stays where it was";
                 EXPECT_EQ(dlg.m_fileList.GetCurSel(), 1);
                 continue;
             }
@@ -149,6 +164,26 @@ TEST_F(DropTest, TakenOrRefusedWhole)
             if (row.madeAfterListing)
                 std::remove(Path(row.madeAfterListing).c_str());
         }
+    });
+}
+
+// What was taken while hovering is looked at again on release: a file
+// removed in between is refused with the message, and nothing is added.
+TEST_F(DropTest, FileGoneBeforeTheReleaseIsRefusedWithAMessage)
+{
+    Run([&] {
+        ListFolderA();
+        SeenMessage seen;
+        ExpectMessageBox(seen);
+        const DragResult result =
+            DragAndDrop(Control(IDC_FILE_LIST), Url("b/z.jpg"), [&] { std::remove(Path("b/z.jpg").c_str()); });
+        EXPECT_TRUE(result.shownTaken);
+        EXPECT_TRUE(seen.seen);
+        EXPECT_EQ(seen.text.Bytes(), Utf8(kMsgGivenNotFound));
+        EXPECT_EQ(seen.owner, &dlg);
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"x.jpg", "y.jpg"}));
+        EXPECT_EQ(FieldText(), Path("a"));
+        EXPECT_EQ(FocusedControl(dlg), IDC_DIRECTORY) << "the focus goes back where it was";
     });
 }
 

@@ -17,6 +17,7 @@ enum class MessageKind {
     Paint,
     QueryDragIcon,
     DropFiles,     // lParam = HDROP
+    DropQuery,     // wParam = HDROP, lParam = DropVerdict*
     Timer,         // wParam = the timer's id
 };
 
@@ -69,6 +70,15 @@ struct MessageMapEntry {
                     return 0;
                 }};
     }
+
+    template <class T>
+    static MessageMapEntry DropQuery(void (T::*fn)(HDROP, DropVerdict*))
+    {
+        return {MessageKind::DropQuery, 0, 0, [fn](CCmdTarget& t, WPARAM w, LPARAM l) -> LRESULT {
+                    (static_cast<T&>(t).*fn)(reinterpret_cast<HDROP>(w), reinterpret_cast<DropVerdict*>(l));
+                    return 0;
+                }};
+    }
 };
 
 template <class T>
@@ -96,4 +106,5 @@ struct MessageMap {
 #define ON_WM_PAINT(fn) MessageMapEntry::Paint(fn)
 #define ON_WM_QUERYDRAGICON(fn) MessageMapEntry::QueryDragIcon(fn)
 #define ON_WM_DROPFILES(fn) MessageMapEntry::DropFiles(fn)
+#define ON_WM_DROPQUERY(fn) MessageMapEntry::DropQuery(fn)
 #define ON_WM_TIMER(fn) TimerEntry(fn)

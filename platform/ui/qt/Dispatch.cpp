@@ -68,6 +68,14 @@ void DispatchDropFiles(CDialog& dialog, const DroppedData& data)
     CommitLists(dialog);
 }
 
+DropVerdict AskDropQuery(CDialog& dialog, const DroppedData& data)
+{
+    DropVerdict verdict;
+    dialog.RouteMessage(MessageKind::DropQuery, 0, 0, reinterpret_cast<WPARAM>(&data),
+                        reinterpret_cast<LPARAM>(&verdict));
+    return verdict;
+}
+
 void DispatchSysCommand(CDialog& dialog, UINT command)
 {
     DialogState& state = StateOf(dialog);

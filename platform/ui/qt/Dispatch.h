@@ -27,6 +27,8 @@ void DispatchPaint(CDialog& dialog);
 // Files and folders dropped onto the dialog's window, to its ON_WM_DROPFILES
 // handler.
 void DispatchDropFiles(CDialog& dialog, const DroppedData& data);
+// Whether the dialog would take a drop of data; taken when it does not say.
+DropVerdict AskDropQuery(CDialog& dialog, const DroppedData& data);
 void DispatchTimer(CDialog& dialog, UINT_PTR id);
 // Places the sorted adds the dialog's list boxes have gathered, so that what
 // a handler did shows once it returns.

@@ -6,10 +6,13 @@
 #include "FrameworkAccess.h"
 #include "WindowSystem.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QToolTip>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -58,9 +61,17 @@ bool DropTarget::Takes(const QMimeData* data) const
            !state.focus.InModalChild();
 }
 
-bool DropTarget::eventFilter(QObject*, QEvent* event)
+bool DropTarget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched->isWindowType()) {
+        FollowRefusedDrag(static_cast<QWindow*>(watched), event);
+        return false;
+    }
     const QEvent::Type type = event->type();
+    if (type == QEvent::DragLeave) {
+        m_asked = false;
+        return false;
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto* drop = static_cast<QDropEvent*>(event);
@@ -72,11 +83,77 @@ bool DropTarget::eventFilter(QObject*, QEvent* event)
         drop->ignore();
         return true;
     }
+    if (type == QEvent::Drop) {
+        // Taken while hovering; the handler looks again, as the files can
+        // have changed before the release.
+        m_asked = false;
+        drop->setDropAction(action);
+        drop->accept();
+        DispatchLater(m_dialog, m_window, DroppedData{drop->mimeData()->data(kUriList).toStdString()});
+        return true;
+    }
+    const DropVerdict& verdict = VerdictOn(type, *drop->mimeData());
+    if (!verdict.taken) {
+        ShowRefusal(qobject_cast<QWidget*>(watched)->mapTo(&m_window, drop->position().toPoint()));
+        drop->ignore();
+        return true;
+    }
+    EndRefusal();
     drop->setDropAction(action);
     drop->accept();
-    if (type == QEvent::Drop)
-        DispatchLater(m_dialog, m_window, DroppedData{drop->mimeData()->data(kUriList).toStdString()});
     return true;
+}
+
+const DropVerdict& DropTarget::VerdictOn(QEvent::Type type, const QMimeData& data)
+{
+    if (type == QEvent::DragEnter || !m_asked)
+        m_verdict = AskDropQuery(m_dialog, DroppedData{data.data(kUriList).toStdString()});
+    m_asked = true;
+    return m_verdict;
+}
+
+void DropTarget::ShowRefusal(QPoint at)
+{
+    if (m_verdict.refusal.empty())
+        return;
+    // The one-pixel rectangle makes the tip follow the pointer: with the same
+    // text and none, Qt leaves it where it first showed.
+    QToolTip::showText(m_window.mapToGlobal(at), QString::fromStdString(m_verdict.refusal), &m_window,
+                       QRect(at, QSize(1, 1)));
+    if (m_refusing)
+        return;
+    m_refusing = true;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+// Once a control has refused a drag, Qt tells it nothing more of that drag;
+// the window still hears where the pointer goes and when the drag ends.
+void DropTarget::FollowRefusedDrag(QWindow* window, QEvent* event)
+{
+    if (!m_refusing || window != m_window.windowHandle())
+        return;
+    switch (event->type()) {
+    case QEvent::DragMove:
+        if (!m_verdict.taken)
+            ShowRefusal(static_cast<QDropEvent*>(event)->position().toPoint());
+        return;
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        m_asked = false;
+        EndRefusal();
+        return;
+    default:
+        return;
+    }
+}
+
+void DropTarget::EndRefusal()
+{
+    if (!m_refusing)
+        return;
+    m_refusing = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    QToolTip::hideText();
 }
 
 void AcceptDrops(CDialog& dialog, bool accept)
