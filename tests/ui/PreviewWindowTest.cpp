@@ -221,15 +221,27 @@ TEST_F(PreviewWindowTest, HeldArrowDecodesOnlyTheNewest)
         PressKey(dlg, Qt::Key_F3);
         ASSERT_TRUE(WaitSettled());
         const int before = PreviewDecodesStarted();
+        // As a held key repeats.
         for (int i = 1; i < kEntries; ++i) {
             PressKey(dlg, Qt::Key_Down);
-            QApplication::processEvents();
+            QTest::qWait(30);
         }
         ASSERT_TRUE(WaitSettled(10000));
         const PreviewState state = Preview();
         EXPECT_EQ(state.wantedName, "p059.png");
         EXPECT_EQ(CentreColour(state.picture), QColor(59 * 4, 100, 100));
-        EXPECT_LT(PreviewDecodesStarted() - before, kEntries - 1) << "every key's request was decoded";
+        // The first entry and the last, each with the one after it; a few
+        // more only where the machine holds a key back past the run's gap.
+        EXPECT_LT(PreviewDecodesStarted() - before, 10) << "entries passed were decoded";
+
+        // A single key after a pause is decoded at once, not after a settle time.
+        QTest::qWait(300);
+        PressKey(dlg, Qt::Key_Up);
+        QApplication::processEvents();
+        EXPECT_EQ(Preview().wantedName, "p058.png");
+        EXPECT_TRUE(PreviewDecoding() || Preview().settled) << "the decode waits";
+        ASSERT_TRUE(WaitSettled());
+        EXPECT_EQ(CentreColour(Preview().picture), QColor(58 * 4, 100, 100));
     });
 }
 

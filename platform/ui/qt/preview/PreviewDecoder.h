@@ -32,6 +32,8 @@ public:
     // Nothing is wanted any more; nothing more will be shown.
     void Cancel();
     void ClearCache() { m_cache.Clear(); }
+    // Whether job would be answered at once, from the cache.
+    bool Holds(const PreviewJob& job) const { return m_cache.Contains(job); }
 
     int DecodesStarted() const { return m_decodesStarted.load(); }
     bool Busy() const;

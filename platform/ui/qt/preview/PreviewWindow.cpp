@@ -21,6 +21,13 @@ namespace {
 constexpr double kWidthPerHeight = 1.15;
 // Resizing asks for a new decode once the size has settled.
 constexpr int kResizeSettleMs = 120;
+// Keys repeat every 30 to 50 ms while held, and a person pressing a key
+// again after looking at a picture takes longer than this: a move this soon
+// after the last one is part of a run.
+constexpr int kRunGapMs = 150;
+// A run's entry is decoded once the selection has stayed on it this long;
+// short, since the last one of a run waits for it as well.
+constexpr int kRunSettleMs = 60;
 
 }  // namespace
 
@@ -53,6 +60,9 @@ PreviewWindow::PreviewWindow(QWidget* owner, std::function<void()> closed)
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, [this] { Refresh(); });
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kRunSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] { RequestWanted(); });
     connect(&m_decoder, &PreviewDecoder::decoded, this, [this](const PreviewResult& result) { ShowResult(result); });
 }
 
@@ -86,6 +96,7 @@ void PreviewWindow::StopFollowing()
     m_list = nullptr;
     m_heldFolder.reset();
     m_refresh.stop();
+    m_settle.stop();
     m_decoder.Cancel();
     m_decoder.ClearCache();
     ShowBlank();
@@ -166,27 +177,49 @@ void PreviewWindow::Refresh()
     const std::optional<PreviewJob> job = JobFor(row);
     if (!job) {
         m_wanted.reset();
+        m_settle.stop();
         m_decoder.Cancel();
         ShowBlank();
         return;
     }
     if (m_wanted == job)
         return;
+    const bool passing = m_lastMove.isValid() && m_lastMove.elapsed() < kRunGapMs;
+    m_lastMove.start();
+    m_settle.stop();
     m_wanted = job;
     m_showsWanted = false;
     m_info->setText(QString::fromStdString(DisplayUtf8(job->name)));
     if (job->Path().empty() || HoldsBackslash(CString::FromBytes(job->name))) {
+        m_decoder.Cancel();
         PreviewResult result;
         result.reason = PreviewTexts::Unnamable();
         ShowResult(result);
         return;
     }
+    // Entries a held key passes through are not decoded; the picture of
+    // one passed is not shown under this one's name meanwhile.
+    if (passing && !m_decoder.Holds(*job)) {
+        m_decoder.Cancel();
+        m_canvas->ShowBlank();
+        m_settle.start();
+        return;
+    }
+    RequestWanted();
+}
+
+void PreviewWindow::RequestWanted()
+{
+    if (!m_list || !m_wanted)
+        return;
+    FileList& list = m_list->List();
+    const int row = list.GetCurSel();
     // After the last entry the walk goes back to the first.
     const int count = list.GetCount();
-    std::optional<PreviewJob> next = count > 1 ? JobFor((row + 1) % count) : std::nullopt;
+    std::optional<PreviewJob> next = count > 1 && row >= 0 ? JobFor((row + 1) % count) : std::nullopt;
     if (next && HoldsBackslash(CString::FromBytes(next->name)))
         next.reset();
-    m_decoder.Request(*job, next);
+    m_decoder.Request(*m_wanted, next);
 }
 
 void PreviewWindow::ShowBlank()

@@ -8,6 +8,7 @@
 #include "PreviewDecoder.h"
 #include "PreviewJob.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -48,6 +49,8 @@ protected:
 
 private:
     void Refresh();
+    // Asks the decoder for the wanted entry, and for the one after it ahead of need.
+    void RequestWanted();
     void ShowBlank();
     void ShowResult(const PreviewResult& result);
     std::optional<PreviewJob> JobFor(int row) const;
@@ -65,6 +68,10 @@ private:
     QLabel* m_info = nullptr;
     UnfocusedWindow* m_unfocused = nullptr;
     QTimer m_refresh;
+    // A selection that moves again within moments is passing through (a held
+    // arrow key): its decode waits until it has stayed put a little.
+    QElapsedTimer m_lastMove;
+    QTimer m_settle;
     std::optional<PreviewJob> m_wanted;
     bool m_showsWanted = false;
     PreviewDecoder m_decoder;

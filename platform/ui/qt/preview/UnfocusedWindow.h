@@ -5,6 +5,11 @@
 // when it maps it or when a window above it closes (jwm does, though the
 // keyboard stays where it was): each time, the activation is handed back to
 // workingWindow(). Offscreen, where any shown window is made active, the same.
+// On Wayland it cannot hold: xdg-shell has no request by which a toplevel
+// declines the keyboard, weston activates every toplevel it maps (and, told
+// to activate a window, its last mapped child instead), and weston offers no
+// xdg-activation through which a client could hand the activation back.
+// There the keys that reach this window go on to the working window.
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
