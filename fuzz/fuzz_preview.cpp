@@ -1,6 +1,7 @@
 // A file's bytes, whatever they are, through the preview's way from bytes to
 // what it shows: the type by name and bytes, then Qt's image readers,
-// libheif, poppler, ffmpegthumbnailer or the text head. Whatever the bytes,
+// libheif, libraw, poppler, ffmpegthumbnailer or the text head, and the
+// headers' shooting and playing times (exiv2, libavformat). Whatever the bytes,
 // the answer is a picture no larger than the area, a text head, or one line
 // saying why there is neither.
 //
@@ -20,7 +21,7 @@
 namespace {
 
 const char* const kNames[] = {"a.jpg", "a.png", "a.gif", "a.bmp", "a.webp", "a.tiff", "a.heic",
-                              "a.avif", "a.pdf", "a.mp4", "a.txt", "a.bin", "a.dng"};
+                              "a.avif", "a.pdf", "a.mp4", "a.txt", "a.bin", "a.dng", "a.mkv"};
 
 }  // namespace
 
