@@ -2,7 +2,8 @@
 // When a file was shot, as its own headers say: EXIF DateTimeOriginal (with
 // SubSecTimeOriginal and OffsetTimeOriginal) of JPEG, TIFF, HEIC/HEIF and
 // camera RAW through exiv2; the creation time of MP4, MOV and M2TS
-// containers through libavformat. Only headers are read. Each call works on
+// containers through libavformat. Only headers are read (and a stream's
+// first packets where its header states no duration). Each call works on
 // its own file and may run on any thread, beside calls on other threads.
 
 #include "ShotTime.h"
