@@ -586,6 +586,24 @@ e2e_rename_selected()
     e2e_confirm_rename "$1"
 }
 
+# e2e_rename_selected on weston: Enter, the name $2, Enter; the rename dialog
+# must get the keyboard and close without a message box. Where the keyboard
+# goes next is the caller's to check. $1 names the round in a failure.
+e2e_wl_rename_selected()
+{
+    local round=$1 title=リネームするぞっ！ dialog
+    e2e_keys Return
+    e2e_wl_wait_window 10 "$title" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
+    dialog=$FOUND_WINDOW
+    e2e_poll 5 e2e_wl_has_keyboard "$dialog" || fail "rename $round: the rename dialog is shown but has no keyboard"
+    e2e_type "$2"
+    e2e_keys Return
+    if ! e2e_poll 5 e2e_wl_window_gone "$dialog"; then
+        e2e_wl_find_window sorabun && fail "rename $round: a message box came up instead of the rename"
+        fail "rename $round: the rename dialog is still shown 5 s after Enter"
+    fi
+}
+
 # Input methods: ibus with mozc, run with the program as an unprivileged user,
 # because mozc's server refuses to run as root. Xvfb, jwm and xdotool stay
 # with the caller. As root the user is the system user sorabun-e2e, made on
