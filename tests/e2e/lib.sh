@@ -377,6 +377,25 @@ e2e_screenshot()
     import -window root "$1" 2> /dev/null || fail "could not take a screenshot into $1"
 }
 
+# Windows $2... as the screen shows them, the one over the other, in one
+# picture $1: the smallest part of the screen that holds their frames.
+e2e_shoot_together()
+{
+    local out=$1 id frame x y w h left=100000 top=100000 right=0 bottom=0
+    shift
+    for id in "$@"; do
+        frame=$(e2e_frame_of "$id")
+        read -r x y w h <<< "$(e2e_geometry "${frame:-$id}")"
+        ((x < left)) && left=$x
+        ((y < top)) && top=$y
+        ((x + w > right)) && right=$((x + w))
+        ((y + h > bottom)) && bottom=$((y + h))
+    done
+    import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out" 2> /dev/null ||
+        fail "could not take $out"
+    echo "wrote $out"
+}
+
 # Pixels of the window near the colour of a selected list row (Fusion's
 # highlight, drawn as a slight gradient).
 e2e_selection_pixels()
