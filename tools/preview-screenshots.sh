@@ -46,18 +46,7 @@ e2e_type "夕日の海"
 sleep 1
 
 out=$top/docs/preview-$((dpi * 100 / 96))-percent.png
-left=100000 ytop=100000 right=0 bottom=0
-for id in "$MAIN_WINDOW" "$dialog" "$preview"; do
-    frame=$(e2e_frame_of "$id")
-    read -r x y w h <<< "$(e2e_geometry "${frame:-$id}")"
-    ((x < left)) && left=$x
-    ((y < ytop)) && ytop=$y
-    ((x + w > right)) && right=$((x + w))
-    ((y + h > bottom)) && bottom=$((y + h))
-done
-import -window root -crop "$((right - left))x$((bottom - ytop))+$left+$ytop" +repage "$out" 2> /dev/null ||
-    fail "could not take $out"
-echo "wrote $out"
+e2e_shoot_together "$out" "$MAIN_WINDOW" "$dialog" "$preview"
 e2e_keys Escape
 e2e_poll 5 e2e_window_gone "$dialog" || fail "the rename dialog did not close"
 e2e_keys Escape

@@ -28,24 +28,6 @@ for name in IMG_0001.JPG IMG_0002.JPG IMG_0003.JPG 花火大会.jpg 海辺の夕
     e2e_write "$dir/$name" "$name"
 done
 
-# Windows $2... as the screen shows them, the one over the other, in one picture $1.
-shoot_together()
-{
-    local out=$1 id frame x y w h left=100000 top=100000 right=0 bottom=0
-    shift
-    for id in "$@"; do
-        frame=$(e2e_frame_of "$id")
-        read -r x y w h <<< "$(e2e_geometry "${frame:-$id}")"
-        ((x < left)) && left=$x
-        ((y < top)) && top=$y
-        ((x + w > right)) && right=$((x + w))
-        ((y + h > bottom)) && bottom=$((y + h))
-    done
-    import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out" 2> /dev/null ||
-        fail "could not take $out"
-    echo "wrote $out"
-}
-
 if [[ -n $dpi ]]; then
     E2E_SCREEN=2560x1600
     e2e_start_session
@@ -61,7 +43,7 @@ if [[ -n $dpi ]]; then
     e2e_poll 5 e2e_is_active "$dialog" || fail "the rename dialog is not active"
     e2e_type "夏の思い出"
     sleep 0.3
-    shoot_together "$top/docs/scaled-$((dpi * 100 / 96))-percent.png" "$MAIN_WINDOW" "$dialog"
+    e2e_shoot_together "$top/docs/scaled-$((dpi * 100 / 96))-percent.png" "$MAIN_WINDOW" "$dialog"
     e2e_keys Escape
     e2e_poll 5 e2e_window_gone "$dialog" || fail "the rename dialog did not close"
     e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "the main window is not active again"

@@ -377,6 +377,25 @@ e2e_screenshot()
     import -window root "$1" 2> /dev/null || fail "could not take a screenshot into $1"
 }
 
+# Windows $2... as the screen shows them, the one over the other, in one
+# picture $1: the smallest part of the screen that holds their frames.
+e2e_shoot_together()
+{
+    local out=$1 id frame x y w h left=100000 top=100000 right=0 bottom=0
+    shift
+    for id in "$@"; do
+        frame=$(e2e_frame_of "$id")
+        read -r x y w h <<< "$(e2e_geometry "${frame:-$id}")"
+        ((x < left)) && left=$x
+        ((y < top)) && top=$y
+        ((x + w > right)) && right=$((x + w))
+        ((y + h > bottom)) && bottom=$((y + h))
+    done
+    import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out" 2> /dev/null ||
+        fail "could not take $out"
+    echo "wrote $out"
+}
+
 # Pixels of the window near the colour of a selected list row (Fusion's
 # highlight, drawn as a slight gradient).
 e2e_selection_pixels()
@@ -584,6 +603,24 @@ e2e_rename_selected()
     e2e_open_rename_dialog "$1"
     e2e_type "$2"
     e2e_confirm_rename "$1"
+}
+
+# e2e_rename_selected on weston: Enter, the name $2, Enter; the rename dialog
+# must get the keyboard and close without a message box. Where the keyboard
+# goes next is the caller's to check. $1 names the round in a failure.
+e2e_wl_rename_selected()
+{
+    local round=$1 title=リネームするぞっ！ dialog
+    e2e_keys Return
+    e2e_wl_wait_window 10 "$title" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
+    dialog=$FOUND_WINDOW
+    e2e_poll 5 e2e_wl_has_keyboard "$dialog" || fail "rename $round: the rename dialog is shown but has no keyboard"
+    e2e_type "$2"
+    e2e_keys Return
+    if ! e2e_poll 5 e2e_wl_window_gone "$dialog"; then
+        e2e_wl_find_window sorabun && fail "rename $round: a message box came up instead of the rename"
+        fail "rename $round: the rename dialog is still shown 5 s after Enter"
+    fi
 }
 
 # Input methods: ibus with mozc, run with the program as an unprivileged user,

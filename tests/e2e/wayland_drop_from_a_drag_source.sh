@@ -79,14 +79,7 @@ if ! e2e_poll 1 e2e_wl_has_keyboard "$MAIN_WINDOW"; then
     e2e_poll 5 e2e_wl_has_keyboard "$MAIN_WINDOW" || fail "a click on the title bar did not give the main window the keyboard"
 fi
 
-title=リネームするぞっ！
-e2e_keys Return
-e2e_wl_wait_window 10 "$title" || fail "no window titled '$title' within 10 s of Enter in the list"
-dialog=$FOUND_WINDOW
-e2e_poll 5 e2e_wl_has_keyboard "$dialog" || fail "the rename dialog is shown but has no keyboard"
-e2e_type first
-e2e_keys Return
-e2e_poll 5 e2e_wl_window_gone "$dialog" || fail "the rename dialog is still shown 5 s after Enter"
+e2e_wl_rename_selected drop first
 e2e_expect_folder "$dir" $'first.jpg\n夏2.jpg'
 [[ $(< "$dir/first.jpg") == 1 ]] || fail "the renamed file is not 夏1.jpg"
 e2e_wl_window_gone "$source_surface" && fail "the drag source went away"

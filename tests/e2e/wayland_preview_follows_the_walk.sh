@@ -49,16 +49,9 @@ PREVIEW=$FOUND_WINDOW
 sleep 0.5
 e2e_poll 5 shows red || fail "the preview does not show a.jpg"
 
-title=リネームするぞっ！
 colours=(lime blue red)
 for round in 1 2 3; do
-    e2e_keys Return
-    e2e_wl_wait_window 10 "$title" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
-    dialog=$FOUND_WINDOW
-    e2e_poll 5 e2e_wl_has_keyboard "$dialog" || fail "rename $round: the rename dialog is shown but has no keyboard"
-    e2e_type trip
-    e2e_keys Return
-    e2e_poll 5 e2e_wl_window_gone "$dialog" || fail "rename $round: the rename dialog is still shown 5 s after Enter"
+    e2e_wl_rename_selected "$round" trip
     e2e_poll 5 main_or_preview_has_keyboard || fail "rename $round: neither the main window nor the preview got the keyboard back"
     e2e_poll 5 shows "${colours[round - 1]}" || fail "rename $round: the preview does not show the next photo (${colours[round - 1]})"
 done

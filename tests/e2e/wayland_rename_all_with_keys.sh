@@ -25,18 +25,8 @@ e2e_type "$dir"
 e2e_keys Tab space             # scan: the list takes the focus, first entry selected
 e2e_poll 10 e2e_has_selection "$WESTON_WINDOW" || fail "no selected row in the list within 10 s of the scan"
 
-title=リネームするぞっ！
 for round in 1 2 3; do
-    e2e_keys Return
-    e2e_wl_wait_window 10 "$title" || fail "rename $round: no window titled '$title' within 10 s of Enter in the list"
-    dialog=$FOUND_WINDOW
-    e2e_poll 5 e2e_wl_has_keyboard "$dialog" || fail "rename $round: the rename dialog is shown but has no keyboard"
-    e2e_type trip
-    e2e_keys Return
-    if ! e2e_poll 5 e2e_wl_window_gone "$dialog"; then
-        e2e_wl_find_window sorabun && fail "rename $round: a message box came up instead of the rename"
-        fail "rename $round: the rename dialog is still shown 5 s after Enter"
-    fi
+    e2e_wl_rename_selected "$round" trip
     e2e_poll 5 e2e_wl_has_keyboard "$MAIN_WINDOW" || fail "rename $round: the main window did not get the keyboard back after the dialog"
 done
 
