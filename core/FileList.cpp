@@ -34,8 +34,12 @@ FileList::Entry FileList::Store(std::string_view text) const
 
 void FileList::ResetContent()
 {
-    if (m_observer)
+    // The reset stays open until the next commit, so that a list refilled at
+    // once (TimeSort's appends, a scan's adds) reaches observers as one
+    // reset rather than a reset and then 1,000,000 rows inserted.
+    if (m_observer && !m_resetOpen)
         m_observer->BeginReset();
+    m_resetOpen = true;
     // Swapped out rather than cleared, so the memory goes back at once and a
     // list of 1,000,000 names is released as three blocks.
     std::vector<Entry>().swap(m_entries);
@@ -46,6 +50,13 @@ void FileList::ResetContent()
     m_waste = 0;
     m_vacancy = LB_ERR;
     m_selection = LB_ERR;
+}
+
+void FileList::CloseReset() const
+{
+    if (!m_resetOpen)
+        return;
+    m_resetOpen = false;
     if (m_observer)
         m_observer->EndReset();
 }
@@ -82,7 +93,7 @@ int FileList::InsertString(int index, const CString& text)
         m_appends.push_back(Store(text.Bytes()));
         return index;
     }
-    PlaceAppends();
+    Commit();
     if (m_observer)
         m_observer->BeginInsert(index, index);
     m_entries.insert(m_entries.begin() + index, Store(text.Bytes()));
@@ -193,19 +204,22 @@ void FileList::Commit() const
     SettleVacancy();
     PlacePending();
     PlaceAppends();
+    CloseReset();
 }
 
 void FileList::PlaceAppends() const
 {
     if (m_appends.empty())
         return;
+    // Inside an open reset the rows arrive with the reset's end.
+    const bool report = m_observer && !m_resetOpen;
     const int first = CommittedCount();
     const int last = first + static_cast<int>(m_appends.size()) - 1;
-    if (m_observer)
+    if (report)
         m_observer->BeginInsert(first, last);
     m_entries.insert(m_entries.end(), m_appends.begin(), m_appends.end());
     std::vector<Entry>().swap(m_appends);
-    if (m_observer)
+    if (report)
         m_observer->EndInsert();
 }
 
@@ -213,7 +227,8 @@ void FileList::PlacePending() const
 {
     if (m_pending.empty())
         return;
-    if (m_observer)
+    const bool report = m_observer && !m_resetOpen;
+    if (report)
         m_observer->BeginReset();
     std::vector<Entry> pending;
     pending.swap(m_pending);
@@ -256,7 +271,7 @@ void FileList::PlacePending() const
             m_entries.insert(at, pending[added]);
         }
     }
-    if (m_observer)
+    if (report)
         m_observer->EndReset();
 }
 

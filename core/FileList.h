@@ -35,6 +35,8 @@ public:
 
     void SetObserver(FileListObserver* observer) { m_observer = observer; }
 
+    // Observers hear of the reset's end at the next commit, together with
+    // whatever was added or appended since.
     void ResetContent();
     // Sorted add (by SortKey). Adds are gathered and placed in one batch when
     // anything else reads or changes the list (or Commit runs), so that
@@ -62,8 +64,8 @@ public:
     // it; or LB_ERR. Compares the keys kept with the entries.
     int FindString(int start, const CString& text) const;
 
-    // Places pending adds and appends, and reports a delete that no insert
-    // replaced.
+    // Places pending adds and appends, reports a delete that no insert
+    // replaced, and ends an open reset.
     void Commit() const;
     // What a view shows: the entries observers have been told of, without
     // committing.
@@ -91,6 +93,7 @@ private:
     void PlacePending() const;
     void PlaceAppends() const;
     void CompactIfWasteful() const;
+    void CloseReset() const;
 
     mutable std::vector<Entry> m_entries;
     mutable std::string m_texts;
@@ -104,6 +107,8 @@ private:
     // An entry deleted but still shown: the observers hear of its removal
     // only when something else than an insert at the same index follows.
     mutable int m_vacancy = LB_ERR;
+    // Observers were told of a reset whose end they have yet to hear.
+    mutable bool m_resetOpen = false;
     mutable int m_selection = LB_ERR;
     FileListObserver* m_observer = nullptr;
 };

@@ -350,9 +350,40 @@ TEST(FileList, TellsTheObserverAboutCommittedChangesOnly)
     EXPECT_EQ(observer.log, (std::vector<std::string>{"BeginInsert 1-3 /1", "EndInsert /4", "BeginInsert 0-0 /4",
                                                       "EndInsert /5"}));
 
-    observer.log.clear();
-    list.ResetContent();
-    EXPECT_EQ(observer.log, (std::vector<std::string>{"BeginReset /5", "EndReset /0"}));
+    // A reset ends at the next commit, with what was added or appended since
+    // inside it: a rebuilt list is one reset, however it was filled.
+    struct Refill {
+        const char* label;
+        void (*fill)(FileList&);
+        std::vector<std::string> log;
+    };
+    const Refill refills[] = {
+        {"emptied", [](FileList&) {}, {"BeginReset /5", "EndReset /0"}},
+        {"appends", [](FileList& l) { l.InsertString(-1, CString("q")); l.InsertString(-1, CString("p")); },
+         {"BeginReset /5", "EndReset /2"}},
+        {"sorted adds", [](FileList& l) { Add(l, {"q", "p", "r"}); }, {"BeginReset /5", "EndReset /3"}},
+        {"emptied twice, then appends",
+         [](FileList& l) { l.InsertString(-1, CString("q")); l.ResetContent(); l.InsertString(-1, CString("p")); },
+         {"BeginReset /5", "EndReset /1"}},
+        {"an insert inside the appends ends the reset first",
+         [](FileList& l) { l.InsertString(-1, CString("q")); l.InsertString(0, CString("p")); },
+         {"BeginReset /5", "EndReset /1", "BeginInsert 0-0 /1", "EndInsert /2"}},
+        {"a selection follows the reset",
+         [](FileList& l) { l.InsertString(-1, CString("q")); l.SetCurSel(0); },
+         {"BeginReset /5", "EndReset /1", "SelectionChanged 0 /1"}},
+    };
+    for (const Refill& refill : refills) {
+        SCOPED_TRACE(refill.label);
+        list.ResetContent();
+        Add(list, {"a", "b", "c", "d", "e"});
+        list.Commit();
+        observer.log.clear();
+        list.ResetContent();
+        refill.fill(list);
+        list.Commit();
+        list.Commit();
+        EXPECT_EQ(observer.log, refill.log);
+    }
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QItemSelectionModel>
 #include <QListView>
-#include <QScrollBar>
-#include <QSignalSpy>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 #include <cstdio>
@@ -25,7 +24,7 @@ namespace {
 
 class FileListWalkTest : public MainDialogTest {
 protected:
-    QListView* View() { return qobject_cast<QListView*>(Control(IDC_FILE_LIST)); }
+    QListView* View() { return ListView(); }
 
     QModelIndex Row(int row) { return View()->model()->index(row, 0); }
 
@@ -50,33 +49,27 @@ std::string Numbered(int number)
     return name;
 }
 
-// Every change a view hears from its model and its selection.
-struct ViewSignals {
-    explicit ViewSignals(QListView* view)
-        : dataChanged(view->model(), &QAbstractItemModel::dataChanged),
-          rowsInserted(view->model(), &QAbstractItemModel::rowsInserted),
-          rowsRemoved(view->model(), &QAbstractItemModel::rowsRemoved),
-          modelReset(view->model(), &QAbstractItemModel::modelReset),
-          layoutChanged(view->model(), &QAbstractItemModel::layoutChanged),
-          selectionChanged(view->selectionModel(), &QItemSelectionModel::selectionChanged),
-          currentChanged(view->selectionModel(), &QItemSelectionModel::currentChanged),
-          scrolled(view->verticalScrollBar(), &QScrollBar::valueChanged)
+// What the view's rows area draws while it is watched.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* viewport) : m_viewport(viewport) { viewport->installEventFilter(this); }
+    ~PaintedRegion() override { m_viewport->removeEventFilter(this); }
+    PaintedRegion(const PaintedRegion&) = delete;
+    PaintedRegion& operator=(const PaintedRegion&) = delete;
+
+    const QRegion& Region() const { return m_region; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == m_viewport && event->type() == QEvent::Paint)
+            m_region += static_cast<QPaintEvent*>(event)->region();
+        return false;
     }
 
-    int Structural() const
-    {
-        return rowsInserted.count() + rowsRemoved.count() + modelReset.count() + layoutChanged.count();
-    }
-
-    QSignalSpy dataChanged;
-    QSignalSpy rowsInserted;
-    QSignalSpy rowsRemoved;
-    QSignalSpy modelReset;
-    QSignalSpy layoutChanged;
-    QSignalSpy selectionChanged;
-    QSignalSpy currentChanged;
-    QSignalSpy scrolled;
+private:
+    QWidget* m_viewport;
+    QRegion m_region;
 };
 
 TEST_F(FileListWalkTest, ARenameRedrawsOneRowAndMovesTheSelectionOnce)
@@ -109,7 +102,7 @@ TEST_F(FileListWalkTest, ARenameRedrawsOneRowAndMovesTheSelectionOnce)
             ASSERT_EQ(InSight(c.next), !c.scrolls);
 
             const std::string typed = "renamed" + std::to_string(c.row);
-            ViewSignals seen(View());
+            ListViewSignals seen(View());
             scripted_modal::Expect([typed](const ScriptedRun& run) {
                 TypeText(WindowOf(run), Q(typed));
                 PressKey(WindowOf(run), Qt::Key_Return);
@@ -135,6 +128,57 @@ TEST_F(FileListWalkTest, ARenameRedrawsOneRowAndMovesTheSelectionOnce)
             EXPECT_EQ(seen.selectionChanged.count(), 1);
             EXPECT_EQ(seen.currentChanged.count(), 1);
             EXPECT_EQ(seen.scrolled.count(), c.scrolls ? 1 : 0);
+        }
+    });
+}
+
+// Undo and redo in the list change an entry with no dialog closing over the
+// window, so what the view draws is theirs alone: the changed row and the row
+// the selection leaves, not every row laid out again.
+TEST_F(FileListWalkTest, UndoAndRedoRedrawOnlyTheRowsTheyChange)
+{
+    constexpr int kCount = 10'000;
+    constexpr int kRow = 5000;
+    for (int i = 0; i < kCount; ++i)
+        MakeFile(Numbered(i));
+
+    struct Step {
+        const char* label;
+        Qt::Key key;
+        std::string text;
+        int selected;
+    };
+    const Step steps[] = {
+        {"undo", Qt::Key_Z, Numbered(kRow), kRow},
+        {"redo", Qt::Key_Y, "renamed.txt", kRow + 1},
+    };
+    Run([&] {
+        ListFolder();
+        dlg.m_fileList.SetCurSel(kRow);
+        QCoreApplication::processEvents();
+        View()->scrollTo(Row(kRow), QAbstractItemView::PositionAtCenter);
+        scripted_modal::Expect([](const ScriptedRun& run) {
+            TypeText(WindowOf(run), "renamed");
+            PressKey(WindowOf(run), Qt::Key_Return);
+        });
+        PressKey(dlg, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ViewSelection(), kRow + 1);
+        const QRegion rows = QRegion(View()->visualRect(Row(kRow))) + View()->visualRect(Row(kRow + 1));
+
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.label);
+            ListViewSignals seen(View());
+            PaintedRegion painted(View()->viewport());
+            PressKey(dlg, step.key, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+
+            EXPECT_EQ(View()->model()->data(Row(kRow)).toString(), Q(step.text));
+            EXPECT_EQ(ViewSelection(), step.selected);
+            EXPECT_EQ(seen.dataChanged.count(), 1);
+            EXPECT_EQ(seen.Structural(), 0);
+            EXPECT_EQ(seen.scrolled.count(), 0);
+            EXPECT_EQ(painted.Region(), rows);
         }
     });
 }

@@ -144,8 +144,13 @@ TEST_F(GatherTest, TimeSortOrdersOldestFirstAndDropsWhatIsGone)
             for (const std::string& name : row.removed)
                 std::filesystem::remove(Path(dir + "/" + name));
             const size_t runs = scripted_modal::Log().size();
+            // The rebuilt list reaches the view as one reset per sort: no
+            // rows inserted after it, one by one or all at once.
+            const ListViewSignals seen(ListView());
             for (int i = 0; i < row.sorts; ++i)
                 Click(IDC_TIME_SORT);
+            EXPECT_EQ(seen.modelReset.count(), row.sorts);
+            EXPECT_EQ(seen.Structural(), row.sorts);
             EXPECT_EQ(Entries(), row.expected);
             EXPECT_EQ(dlg.m_fileList.GetCurSel(), -1);
             EXPECT_EQ(ViewSelection(), -1);

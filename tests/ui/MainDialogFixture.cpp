@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdlib>
@@ -22,6 +23,23 @@
 QString Q(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
+}
+
+ListViewSignals::ListViewSignals(QListView* view)
+    : dataChanged(view->model(), &QAbstractItemModel::dataChanged),
+      rowsInserted(view->model(), &QAbstractItemModel::rowsInserted),
+      rowsRemoved(view->model(), &QAbstractItemModel::rowsRemoved),
+      modelReset(view->model(), &QAbstractItemModel::modelReset),
+      layoutChanged(view->model(), &QAbstractItemModel::layoutChanged),
+      selectionChanged(view->selectionModel(), &QItemSelectionModel::selectionChanged),
+      currentChanged(view->selectionModel(), &QItemSelectionModel::currentChanged),
+      scrolled(view->verticalScrollBar(), &QScrollBar::valueChanged)
+{
+}
+
+int ListViewSignals::Structural() const
+{
+    return rowsInserted.count() + rowsRemoved.count() + modelReset.count() + layoutChanged.count();
 }
 
 int MainDialogTest::Run(const std::function<void()>& body)
@@ -80,9 +98,14 @@ std::vector<std::string> MainDialogTest::Entries()
     return entries;
 }
 
+QListView* MainDialogTest::ListView()
+{
+    return qobject_cast<QListView*>(Control(IDC_FILE_LIST));
+}
+
 int MainDialogTest::ViewSelection()
 {
-    auto* view = qobject_cast<QListView*>(Control(IDC_FILE_LIST));
+    QListView* view = ListView();
     if (!view)
         return -2;
     // The view follows the list's selection once the current event is done.

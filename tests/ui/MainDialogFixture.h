@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QString>
 
 #include <functional>
@@ -17,7 +18,25 @@
 #include <vector>
 
 class QAction;
+class QListView;
 class QWidget;
+
+// Every change a list view hears from its model and its selection.
+struct ListViewSignals {
+    explicit ListViewSignals(QListView* view);
+
+    // Rows inserted, removed or moved, resets included.
+    int Structural() const;
+
+    QSignalSpy dataChanged;
+    QSignalSpy rowsInserted;
+    QSignalSpy rowsRemoved;
+    QSignalSpy modelReset;
+    QSignalSpy layoutChanged;
+    QSignalSpy selectionChanged;
+    QSignalSpy currentChanged;
+    QSignalSpy scrolled;
+};
 
 // The menu bar's action for a command of the main menu.
 QAction* MenuAction(CDialog& dialog, int id);
@@ -41,6 +60,7 @@ protected:
     void TabTo(int id) { ::TabTo(dlg, id); }
     // The list's entries, the file system's bytes of each name.
     std::vector<std::string> Entries();
+    QListView* ListView();
     // The row the list view shows selected, or -1.
     int ViewSelection();
     QAction* MenuAction(int id) { return ::MenuAction(dlg, id); }

@@ -58,7 +58,10 @@ TEST_F(ShotTimeSortTest, OrdersByTheTimeReadAndFallsBackToLastWrite)
     };
     Run([&] {
         ListFolder();
+        const ListViewSignals seen(ListView());
         SortByShotTime();
+        EXPECT_EQ(seen.modelReset.count(), 1) << "the new order in one reset";
+        EXPECT_EQ(seen.Structural(), 1) << "and no rows inserted after it";
         // notes.txt was written now, long after 2022: last in the order.
         EXPECT_EQ(Entries(), (Names{"b.jpg", "c.jpg", "a.jpg", "notes.txt"}));
         EXPECT_EQ(ViewSelection(), -1) << "nothing selected, as after the time sort";

@@ -26,7 +26,14 @@ QVariant FileListItemModel::data(const QModelIndex& index, int role) const
     return ToQString(CString::FromBytes(m_list.CommittedText(index.row())), TextShown::Marked);
 }
 
-void FileListItemModel::BeginReset() { beginResetModel(); }
+void FileListItemModel::BeginReset()
+{
+    beginResetModel();
+    // The list ends a reset at its next commit, which the framework makes
+    // after every command; this one ends it before anything is drawn should
+    // the change have come from elsewhere.
+    QMetaObject::invokeMethod(this, [this] { m_list.Commit(); }, Qt::QueuedConnection);
+}
 
 void FileListItemModel::EndReset()
 {

@@ -66,6 +66,21 @@ bool ListBoxView::viewportEvent(QEvent* event)
     return QListView::viewportEvent(event);
 }
 
+// QListView lays out every row again when any row's text changes, which at
+// 1,000,000 entries is most of a rename's time. With uniform item sizes one
+// row's text moves no row: every row takes the size of a sample row (the
+// last one), so a row other than the first and the last is only redrawn.
+void ListBoxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    const int last = m_list.CommittedCount() - 1;
+    const bool oneInnerRow = topLeft == bottomRight && topLeft.row() > 0 && topLeft.row() < last;
+    if (uniformItemSizes() && oneInnerRow) {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListView::mouseDoubleClickEvent(event);

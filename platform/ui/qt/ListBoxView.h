@@ -27,6 +27,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     bool viewportEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Assistive technology hears of these through the announcer, once.
