@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class BenchDirectory {
 public:
@@ -17,6 +18,8 @@ public:
     // Whether every file could be made; a benchmark over a short folder
     // measures nothing.
     bool Complete() const { return m_made == m_count; }
+    // The names the folder holds now, sorted bytewise.
+    std::vector<std::string> Names() const;
 
 private:
     std::string m_path;

@@ -32,7 +32,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <numeric>
@@ -64,21 +63,6 @@ std::string TemplateJpeg()
     io.seek(0, Exiv2::BasicIo::beg);
     const Exiv2::DataBuf data = io.read(static_cast<long>(io.size()));
     return std::string(reinterpret_cast<const char*>(data.pData_), static_cast<size_t>(data.size_));
-}
-
-std::vector<std::string> NamesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // Every file gets the template with a shot time of its own and a write time
@@ -151,7 +135,7 @@ void OrderPhotos(int rounds)
     std::printf("%zu JPEGs: making them...\n", kCount);
     std::fflush(stdout);
     const BenchDirectory folder(kCount);
-    const std::vector<std::string> names = NamesIn(folder.Path());
+    const std::vector<std::string> names = folder.Names();
     if (!folder.Complete() || names.size() != kCount || !WritePhotos(folder.Path(), names)) {
         std::printf("  could not make %zu photos under /tmp; skipped\n", kCount);
         return;

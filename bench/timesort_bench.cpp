@@ -26,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <numeric>
@@ -39,17 +38,9 @@ namespace {
 
 // Gives every file of the folder its own modification time, shuffled against
 // the names; returns the time of each name (native UTF-8 names).
-std::map<std::string, long long> SetShuffledTimes(const std::string& folder)
+std::map<std::string, long long> SetShuffledTimes(const BenchDirectory& folder)
 {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        closedir(dir);
-    }
+    const std::vector<std::string> names = folder.Names();
     std::vector<long long> order(names.size());
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), std::mt19937(20240601));
@@ -61,7 +52,7 @@ std::map<std::string, long long> SetShuffledTimes(const std::string& folder)
         const timespec stamp{static_cast<time_t>(base + order[i] / 1000),
                              static_cast<long>((order[i] % 1000) * 1000 + 7)};
         const timespec stamps[2] = {stamp, stamp};
-        if (utimensat(AT_FDCWD, (folder + "/" + names[i]).c_str(), stamps, 0) == 0)
+        if (utimensat(AT_FDCWD, (folder.Path() + "/" + names[i]).c_str(), stamps, 0) == 0)
             times[names[i]] = static_cast<long long>(stamp.tv_sec) * 1'000'000'000 + stamp.tv_nsec;
     }
     return times;
@@ -135,7 +126,7 @@ void RunSize(std::size_t count, int rounds)
         std::printf("  could not make %zu files under /tmp; skipped\n", count);
         return;
     }
-    const std::map<std::string, long long> times = SetShuffledTimes(folder.Path());
+    const std::map<std::string, long long> times = SetShuffledTimes(folder);
     if (times.size() != count) {
         std::printf("  could not set the times of %zu files; skipped\n", count);
         return;

@@ -396,14 +396,20 @@ e2e_shoot_together()
     echo "wrote $out"
 }
 
+# How many pixels of window $1 are within $3 percent of the colour $2.
+e2e_pixels_near()
+{
+    local shot=$E2E_TMP/pixels.png
+    import -window "$1" "$shot" 2> /dev/null || return 1
+    convert "$shot" -fuzz "$3%" -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
+}
+
 # Pixels of the window near the colour of a selected list row (Fusion's
 # highlight, drawn as a slight gradient).
 e2e_selection_pixels()
 {
-    local shot=$E2E_TMP/selection.png
-    import -window "$1" "$shot" 2> /dev/null || return 1
-    convert "$shot" -fuzz 10% -fill black +opaque '#308CC6' -fill white -opaque '#308CC6' \
-        -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
+    e2e_pixels_near "$1" '#308CC6' 10
 }
 
 e2e_has_selection()

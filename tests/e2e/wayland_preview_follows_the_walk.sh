@@ -12,19 +12,11 @@ convert -size 600x400 xc:red "$dir/a.jpg" || fail "convert"
 convert -size 600x400 xc:lime "$dir/b.jpg" || fail "convert"
 convert -size 600x400 xc:blue "$dir/c.jpg" || fail "convert"
 
-# Pixels of weston's screen near the colour $1.
-pixels_of()
-{
-    local shot=$E2E_TMP/screen.png
-    import -window "$WESTON_WINDOW" "$shot" 2> /dev/null || return 1
-    convert "$shot" -fuzz 8% -fill black +opaque "$1" -fill white -opaque "$1" \
-        -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
-}
-
+# Whether weston's screen shows plenty of the colour $1.
 shows()
 {
     local count
-    count=$(pixels_of "$1") || return 1
+    count=$(e2e_pixels_near "$WESTON_WINDOW" "$1" 8) || return 1
     ((count >= 5000))
 }
 

@@ -80,6 +80,14 @@ bool RunCommand(const std::string& command)
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// Runs a shell command that makes path, written %s in it (quoted here).
+bool MakeWith(std::string command, const std::string& path)
+{
+    for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
+        command.replace(at, 2, "'" + path + "'");
+    return RunCommand(command);
+}
+
 enum class Shows { Picture, Text, Reason, PictureOrReason };
 
 struct Row {
@@ -283,10 +291,7 @@ TEST_F(PreviewLoaderTest, KindsOfFilesShowTheirPictureUprightAndFitted)
     for (const KindRow& row : rows) {
         SCOPED_TRACE(row.label);
         const std::string path = m_dir.Path(row.name);
-        std::string command = row.command;
-        for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
-            command.replace(at, 2, "'" + path + "'");
-        ASSERT_TRUE(RunCommand(command)) << command;
+        ASSERT_TRUE(MakeWith(row.command, path)) << row.command;
         const LoadedPreview loaded = LoadPreviewFile(path, kBox);
         ASSERT_FALSE(loaded.picture.isNull()) << loaded.reason.toStdString();
         EXPECT_EQ(loaded.picture.size(), row.fitted);
@@ -402,10 +407,7 @@ TEST_F(PreviewLoaderTest, FactsGiveShootingAndPlayingTimeWhereTheFileHasThem)
     for (const FactRow& row : rows) {
         SCOPED_TRACE(row.label);
         const std::string path = m_dir.Path(row.name);
-        std::string command = row.command;
-        for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
-            command.replace(at, 2, "'" + path + "'");
-        ASSERT_TRUE(RunCommand(command)) << command;
+        ASSERT_TRUE(MakeWith(row.command, path)) << row.command;
         const QStringList facts = LoadPreviewFile(path, kBox).facts;
         QStringList timed;
         for (const QString& fact : facts) {
