@@ -5,7 +5,9 @@
 #include "ScriptedModal.h"
 #include "resource.h"
 
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -28,4 +30,13 @@ void TypeDirectoryAndGoToScan(QWindow* window, const std::string& directory)
     for (const QChar ch : QString::fromStdString(directory))
         QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     QTest::keyClick(window, Qt::Key_Tab);
+}
+
+void ListFolder(const ScriptedRun& run, const std::string& directory)
+{
+    QWindow* window = run.window->windowHandle();
+    TypeDirectoryAndGoToScan(window, directory);
+    QTest::keyClick(window, Qt::Key_Space);
+    run.window->repaint();
+    QApplication::processEvents();
 }

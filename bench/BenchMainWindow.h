@@ -16,3 +16,7 @@ void RunMainWindow(const std::function<void(CMainDialog& dlg, const ScriptedRun&
 // From the first control to the directory field (five Tabs, as a person
 // goes), the directory typed there, and one Tab more to the scan button.
 void TypeDirectoryAndGoToScan(QWindow* window, const std::string& directory);
+
+// The directory typed and scanned with Space, the listed folder drawn: the
+// window as a benchmark of what follows a listing finds it.
+void ListFolder(const ScriptedRun& run, const std::string& directory);

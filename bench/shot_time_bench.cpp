@@ -113,12 +113,8 @@ QAction* MenuItem(CMainDialog& dlg, const QString& text)
 void WithListedFolder(const std::string& directory, const std::function<void(CMainDialog&, QWindow*)>& body)
 {
     RunMainWindow([&](CMainDialog& dlg, const ScriptedRun& run) {
-        QWindow* window = run.window->windowHandle();
-        TypeDirectoryAndGoToScan(window, directory);
-        QTest::keyClick(window, Qt::Key_Space);
-        run.window->repaint();
-        QApplication::processEvents();
-        body(dlg, window);
+        ListFolder(run, directory);
+        body(dlg, run.window->windowHandle());
     });
 }
 

@@ -69,11 +69,7 @@ SortTiming TimeSort(const std::string& directory, const std::vector<std::string>
 {
     SortTiming timing;
     RunMainWindow([&](CMainDialog& dlg, const ScriptedRun& run) {
-        QWindow* window = run.window->windowHandle();
-        TypeDirectoryAndGoToScan(window, directory);
-        QTest::keyClick(window, Qt::Key_Space);
-        run.window->repaint();
-        QApplication::processEvents();
+        ListFolder(run, directory);
 
         QWidget* button = WidgetOf(*dlg.GetDlgItem(IDC_TIME_SORT));
         const Clock::time_point start = Clock::now();
