@@ -31,10 +31,7 @@ fi
 e2e_start_session
 e2e_set_dpi "$dpi"
 e2e_start_app
-e2e_keys Tab space Tab Tab Tab Tab
-e2e_type "$dir"
-e2e_keys Tab space
-e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row after the scan"
+e2e_number_and_scan "$dir"
 e2e_keys F3
 e2e_wait_window 10 プレビュー || fail "no preview"
 preview=$FOUND_WINDOW

@@ -33,10 +33,7 @@ if [[ -n $dpi ]]; then
     e2e_start_session
     e2e_set_dpi "$dpi"
     e2e_start_app
-    e2e_keys Tab space Tab Tab Tab Tab
-    e2e_type "$dir"
-    e2e_keys Tab space
-    e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row after the scan"
+    e2e_number_and_scan "$dir"
     e2e_keys Down Return
     e2e_wait_window 10 リネームするぞっ！ "$MAIN_WINDOW" || fail "no rename dialog"
     dialog=$FOUND_WINDOW

@@ -564,16 +564,23 @@ e2e_start_wayland_app()
     e2e_poll 5 e2e_wl_has_keyboard "$MAIN_WINDOW" || fail "the main window did not get weston's keyboard within 5 s"
 }
 
-# From the program's start: numbering on (1003), the folder $1 typed into the
-# directory field and listed (1005); the list then has the focus and its first
-# entry selected.
+# With the focus in the directory field: the folder $1 typed and listed
+# (1005); the list then has the focus and its first entry selected, seen in
+# the picture of window $2 (the main window unless given; on weston, weston's).
+e2e_type_and_scan()
+{
+    e2e_type "$1"
+    e2e_keys Tab space             # scan: the list takes the focus, first entry selected
+    e2e_poll 10 e2e_has_selection "${2:-$MAIN_WINDOW}" || fail "no selected row in the list within 10 s of the scan"
+}
+
+# From the program's start: numbering on (1003), then e2e_type_and_scan of
+# the folder $1, seen in window $2.
 e2e_number_and_scan()
 {
     e2e_keys Tab space             # 自動連番 on
     e2e_keys Tab Tab Tab Tab       # list, rename, close, directory field
-    e2e_type "$1"
-    e2e_keys Tab space             # scan: the list takes the focus, first entry selected
-    e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+    e2e_type_and_scan "$@"
 }
 
 RENAME_DIALOG=

@@ -17,9 +17,7 @@ e2e_start_session
 e2e_start_app
 
 e2e_keys Tab Tab Tab Tab Tab
-e2e_type "$listed"
-e2e_keys Tab space
-e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+e2e_type_and_scan "$listed"
 
 # From the list to the directory field (rename, close, field), another folder
 # typed over the text.

@@ -90,9 +90,7 @@ EOF
 )"
 
 e2e_keys Tab Tab Tab Tab Tab   # the directory field
-e2e_type "$folder"
-e2e_keys Tab space             # scan: the list takes the focus, a.txt selected
-e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+e2e_type_and_scan "$folder"    # a.txt selected
 
 e2e_open_rename_dialog a.txt
 expect_tree リネームするぞっ！ "$(cat << 'EOF'

@@ -29,11 +29,7 @@ e2e_start_display
 e2e_start_weston
 e2e_start_wayland_app
 
-e2e_keys Tab space             # 自動連番 on
-e2e_keys Tab Tab Tab Tab       # list, rename, close, directory field
-e2e_type "$dir"
-e2e_keys Tab space
-e2e_poll 10 e2e_has_selection "$WESTON_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+e2e_number_and_scan "$dir" "$WESTON_WINDOW"
 
 e2e_keys F3
 e2e_wl_wait_window 10 プレビュー || fail "no window titled 'プレビュー' within 10 s of F3"

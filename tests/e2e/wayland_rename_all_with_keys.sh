@@ -19,11 +19,7 @@ e2e_start_display
 e2e_start_weston
 e2e_start_wayland_app
 
-e2e_keys Tab space             # 自動連番 on
-e2e_keys Tab Tab Tab Tab       # list, rename, close, directory field
-e2e_type "$dir"
-e2e_keys Tab space             # scan: the list takes the focus, first entry selected
-e2e_poll 10 e2e_has_selection "$WESTON_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+e2e_number_and_scan "$dir" "$WESTON_WINDOW"
 
 for round in 1 2 3; do
     e2e_wl_rename_selected "$round" trip
