@@ -68,10 +68,6 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const QEvent::Type type = event->type();
-    if (type == QEvent::DragLeave) {
-        m_asked = false;
-        return false;
-    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto* drop = static_cast<QDropEvent*>(event);
@@ -86,14 +82,16 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::Drop) {
         // Taken while hovering; the handler looks again, as the files can
         // have changed before the release.
-        m_asked = false;
         drop->setDropAction(action);
         drop->accept();
         DispatchLater(m_dialog, m_window, DroppedData{drop->mimeData()->data(kUriList).toStdString()});
         return true;
     }
-    const DropVerdict& verdict = VerdictOn(type, *drop->mimeData());
-    if (!verdict.taken) {
+    // Qt enters a control before it moves over it, so the verdict asked on
+    // entering holds for the moves that follow.
+    if (type == QEvent::DragEnter)
+        m_verdict = AskDropQuery(m_dialog, DroppedData{drop->mimeData()->data(kUriList).toStdString()});
+    if (!m_verdict.taken) {
         ShowRefusal(qobject_cast<QWidget*>(watched)->mapTo(&m_window, drop->position().toPoint()));
         drop->ignore();
         return true;
@@ -102,14 +100,6 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event)
     drop->setDropAction(action);
     drop->accept();
     return true;
-}
-
-const DropVerdict& DropTarget::VerdictOn(QEvent::Type type, const QMimeData& data)
-{
-    if (type == QEvent::DragEnter || !m_asked)
-        m_verdict = AskDropQuery(m_dialog, DroppedData{data.data(kUriList).toStdString()});
-    m_asked = true;
-    return m_verdict;
 }
 
 void DropTarget::ShowRefusal(QPoint at)
@@ -139,7 +129,6 @@ void DropTarget::FollowRefusedDrag(QWindow* window, QEvent* event)
         return;
     case QEvent::DragLeave:
     case QEvent::Drop:
-        m_asked = false;
         EndRefusal();
         return;
     default:

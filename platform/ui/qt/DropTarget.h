@@ -12,7 +12,6 @@
 #include <QPoint>
 
 class CDialog;
-class QDropEvent;
 class QMimeData;
 class QWidget;
 class QWindow;
@@ -28,17 +27,14 @@ protected:
 private:
     // Whether a drag carrying data would be taken now; the cursor shows it.
     bool Takes(const QMimeData* data) const;
-    // The dialog's answer for this drag, asked once when it enters.
-    const DropVerdict& VerdictOn(QEvent::Type type, const QMimeData& data);
     // The refusal's reason beside the pointer, at in the window's coordinates.
     void ShowRefusal(QPoint at);
     void FollowRefusedDrag(QWindow* window, QEvent* event);
     void EndRefusal();
 
-
     CDialog& m_dialog;
     QWidget& m_window;
-    bool m_asked = false;
+    // The dialog's answer for the drag over the window, asked when it enters.
     DropVerdict m_verdict;
     // A refusal is shown, and the application's events are watched for the
     // drag's end.
