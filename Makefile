@@ -1,5 +1,6 @@
 # The two commands a person needs: `make run` and `make test`. Both install
-# what is missing on a Debian 12 machine, configure and build first.
+# what is missing on a Debian 12 or Debian 13 machine, configure and build
+# first; every package is named so that the same name serves both releases.
 # `make install`, `make package` and `make fuzz` are for delivering it.
 
 BUILD_DIR ?= build
@@ -15,7 +16,9 @@ RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libx
                 libheif-dev libraw-dev libpoppler-qt6-dev libffmpegthumbnailer-dev \
                 qt6-image-formats-plugins shared-mime-info adwaita-icon-theme
 PACKAGE_PACKAGES := dpkg-dev file
-FUZZ_PACKAGES := clang libclang-rt-14-dev
+# libclang-rt-dev is the runtime of the release's own clang (14 on Debian 12,
+# 19 on Debian 13), whose libFuzzer and sanitizers the fuzz build links.
+FUZZ_PACKAGES := clang libclang-rt-dev
 # ibus, mozc and a session bus for the input-method test, which runs them as
 # an unprivileged user; procps gives it ps to end what they started. A FAT
 # image mounted through FUSE checks the move where the kernel offers neither
@@ -29,6 +32,13 @@ TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils 
                  fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
 
+# What one release needs beyond the names above. Debian 13 ships libheif's
+# encoders as plugins apart from the library: the tests make their HEIC photos
+# with the x265 one. The release is read from /etc/os-release (VERSION_ID).
+DEBIAN_RELEASE := $(shell . /etc/os-release 2>/dev/null && echo $$VERSION_ID)
+TEST_PACKAGES_13 := libheif-plugin-x265
+TEST_PACKAGES += $(TEST_PACKAGES_$(DEBIAN_RELEASE))
+
 # The tests that run again under the sanitizers: everything but the real-window
 # tests (their binary is the one the main run already checks) and packaging.
 SANITIZED_LABELS := ^(core|fs|res|framework|ui)$$
@@ -36,7 +46,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:fas
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test build install package sanitize fuzz
+.PHONY: run test check build install package sanitize fuzz
 
 run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -47,12 +57,17 @@ run:
 	@$(MAKE) --no-print-directory build BUILD_TARGETS=sorabun
 	$(BUILD_DIR)/app/sorabun
 
-test:
-	@tools/setup.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
-	@$(MAKE) --no-print-directory build
-	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600
+test: check
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 	@$(MAKE) --no-print-directory sanitize
+
+# Every test of the build folder, without the fuzz and sanitizer runs:
+# what CI runs on the other Debian release. CHECK_LABELS narrows it to some
+# labels (a ctest regular expression, such as '^(core|fs)$$').
+check:
+	@tools/setup.sh $(RUN_PACKAGES) $(TEST_PACKAGES)
+	@$(MAKE) --no-print-directory build
+	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600 $(if $(CHECK_LABELS),-L '$(CHECK_LABELS)')
 
 # Everything by default; `make run` and `make install` name the program alone,
 # so the tests and benchmarks are built only by what runs them.

@@ -54,15 +54,14 @@ std::string TemplateJpeg()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 80);
     const QByteArray& bytes = buffer.data();
-    Exiv2::Image::AutoPtr jpeg =
-        Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), bytes.size());
+    auto jpeg = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), bytes.size());
     jpeg->readMetadata();
     jpeg->exifData()["Exif.Photo.DateTimeOriginal"] = kTemplateTime;
     jpeg->writeMetadata();
+    // The image's memory as written; the same calls on exiv2 0.27 and 0.28.
     Exiv2::BasicIo& io = jpeg->io();
-    io.seek(0, Exiv2::BasicIo::beg);
-    const Exiv2::DataBuf data = io.read(static_cast<long>(io.size()));
-    return std::string(reinterpret_cast<const char*>(data.pData_), static_cast<size_t>(data.size_));
+    io.open();
+    return std::string(reinterpret_cast<const char*>(io.mmap()), io.size());
 }
 
 // Every file gets the template with a shot time of its own and a write time

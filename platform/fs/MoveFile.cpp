@@ -295,9 +295,23 @@ private:
         if (renameat(m_folder, from.c_str(), m_folder, to.c_str()) == 0)
             return {};
         const int renameError = errno;
-        if (IsOurClaim(to, claim))
+        const bool claimed = IsOurClaim(to, claim);
+        if (claimed)
             unlinkat(m_folder, to.c_str(), 0);
+        // A file system that refuses to rename onto any name that exists, our
+        // own claim included (the FatFS-based fusefat of Debian 13), cannot
+        // replace a file: there the plain rename is the no-replace move.
+        if (renameError == EEXIST && claimed)
+            return RenameOntoFreeName(from, to);
         return FromErrno(renameError);
+    }
+
+    MoveResult RenameOntoFreeName(const std::string& from, const std::string& to) const
+    {
+        if (renameat(m_folder, from.c_str(), m_folder, to.c_str()) == 0)
+            return {};
+        const int renameError = errno;
+        return renameError == EEXIST ? WhenNameExists(from, to) : FromErrno(renameError);
     }
 
     bool IsOurClaim(const std::string& path, const struct stat& claim) const

@@ -17,6 +17,22 @@ extern "C" {
 
 namespace {
 
+// exiv2 0.28 (Debian 13) renamed the image's pointer, takes a size as
+// size_t, and reads ISO media files (HEIC, AVIF, CR3) without being asked;
+// 0.27 (Debian 12) has to be asked. The rest of this file is the same on both.
+#if EXIV2_TEST_VERSION(0, 28, 0)
+using ImagePointer = Exiv2::Image::UniquePtr;
+using ByteCount = std::size_t;
+void ReadIsoMediaFiles() {}
+#else
+using ImagePointer = Exiv2::Image::AutoPtr;
+using ByteCount = long;
+void ReadIsoMediaFiles()
+{
+    Exiv2::enableBMFF(true);
+}
+#endif
+
 // Both libraries report every odd file on standard error; a folder of
 // photos holds plenty of those, and a file that cannot be read is no
 // message to anyone here.
@@ -26,7 +42,7 @@ void QuietLibraries()
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
         Exiv2::XmpParser::initialize();
-        Exiv2::enableBMFF(true);
+        ReadIsoMediaFiles();
         av_log_set_level(AV_LOG_QUIET);
     });
 }
@@ -48,7 +64,7 @@ std::string TagText(const Exiv2::ExifData& exif, std::uint16_t tag)
     return found->toString();
 }
 
-std::optional<FileTicks> FromImage(Exiv2::Image::AutoPtr image)
+std::optional<FileTicks> FromImage(ImagePointer image)
 {
     if (!image.get())
         return std::nullopt;
@@ -153,7 +169,7 @@ std::optional<FileTicks> ReadImageShotTime(const unsigned char* data, std::size_
         return std::nullopt;
     std::lock_guard lock(Exiv2Lock());
     try {
-        return FromImage(Exiv2::ImageFactory::open(data, static_cast<long>(size)));
+        return FromImage(Exiv2::ImageFactory::open(data, static_cast<ByteCount>(size)));
     } catch (...) {
         return std::nullopt;
     }

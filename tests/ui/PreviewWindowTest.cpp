@@ -178,7 +178,7 @@ TEST_F(PreviewWindowTest, TheWalkWithThePreviewOpenKeepsFocusAndShowsEachNextPho
                 PressKey(WindowOf(run), Qt::Key_F3);
                 f3Worked = f3Worked && Preview().open;
                 // The person types at once; what was being decoded has caught up by then.
-                QTest::qWaitFor([] { return Preview().settled && !PreviewDecoding(); }, 5000);
+                EXPECT_TRUE(QTest::qWaitFor([] { return Preview().settled && !PreviewDecoding(); }, 5000));
                 focusInDialog = QApplication::focusWidget() && QApplication::focusWidget()->window() == run.window;
                 TypeText(WindowOf(run), Q(typed[i]));
                 PressKey(WindowOf(run), Qt::Key_Return);

@@ -1,6 +1,7 @@
 // The move on a FAT image mounted through FUSE, as a camera's card or a USB
 // stick can be: no RENAME_NOREPLACE (EINVAL), no hard links (EPERM), and
-// names that differ only in letter case are one name.
+// names that differ only in letter case are one name. Debian 12's fusefat
+// renames onto a name that exists; Debian 13's refuses with EEXIST.
 
 #include "MoveFile.h"
 
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +128,18 @@ protected:
 
     std::string Path(const std::string& name) const { return m_mount + "/" + name; }
 
+    // Debian 13's fusefat (built on FatFS) answers EEXIST to a rename onto
+    // any name that exists; Debian 12's replaces as rename(2) says.
+    bool RefusesToRenameOntoAnyName() const
+    {
+        Write("probe-from", "F");
+        Write("probe-to", "T");
+        const bool refused = rename(Path("probe-from").c_str(), Path("probe-to").c_str()) != 0 && errno == EEXIST;
+        unlink(Path("probe-from").c_str());
+        unlink(Path("probe-to").c_str());
+        return refused;
+    }
+
     void Write(const std::string& name, const std::string& content) const
     {
         std::ofstream(Path(name), std::ios::binary) << content;
@@ -191,6 +205,9 @@ TEST_F(FuseFatMoveTest, RenamesAndNeverReplacesATakenName)
 // replaced such a file; the claim never may.
 TEST_F(FuseFatMoveTest, ARacingCreatorNeverLosesItsFile)
 {
+    if (RefusesToRenameOntoAnyName())
+        GTEST_SKIP() << "this fusefat refuses every rename onto a name that exists, so the move needs no "
+                        "claim here, and what a racing creator meets is the file system's own doing";
     constexpr int kTries = 1000;
     std::atomic<int> created = 0;
     std::atomic<int> lost = 0;

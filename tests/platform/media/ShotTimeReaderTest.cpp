@@ -34,10 +34,10 @@ std::string Jpeg(const char* dateTime, const char* offset = nullptr)
     if (offset)
         jpeg->exifData()["Exif.Photo.OffsetTimeOriginal"] = offset;
     jpeg->writeMetadata();
+    // The image's memory as written; the same calls on exiv2 0.27 and 0.28.
     Exiv2::BasicIo& io = jpeg->io();
-    io.seek(0, Exiv2::BasicIo::beg);
-    const Exiv2::DataBuf data = io.read(static_cast<long>(io.size()));
-    return std::string(reinterpret_cast<const char*>(data.pData_), static_cast<size_t>(data.size_));
+    io.open();
+    return std::string(reinterpret_cast<const char*>(io.mmap()), io.size());
 }
 
 // The APP1 segment's length field claims more bytes than the file holds.

@@ -139,8 +139,9 @@ protected:
             EXPECT_LE(loaded.picture.width(), kBox.width());
             EXPECT_LE(loaded.picture.height(), kBox.height());
         }
-        if (!picture)
+        if (!picture) {
             EXPECT_TRUE(loaded.text.isNull() != loaded.reason.isEmpty()) << "a text or one line why";
+        }
     }
 
     TempDirectory m_dir;
