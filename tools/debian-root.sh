@@ -36,7 +36,9 @@ mkdir -p "$roots"
 
 "$here"/tools/setup.sh debootstrap util-linux
 
-# One run at a time per root: two would install into it and build in it at once.
+# Making the root is one run's job; once made, runs of different checkouts
+# share it (apt and dpkg keep their own locks), and each checkout has a copy
+# of its own, used by one run at a time.
 exec 9> "$roots/$release.lock"
 flock 9
 
@@ -55,10 +57,14 @@ if [ ! -e "$root/.complete" ]; then
   echo "debian-root: made $release in $((SECONDS - started)) s"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+flock -u 9
 
 # The copy holds what git would commit now: tracked files and new ones not
 # ignored, never the host's build folders.
-copy=$root/src/sorabun
+name=$(basename "$here")
+copy=$root/src/$name
+exec 8> "$roots/$release.$name.lock"
+flock 8
 if [ "$keep_build" = yes ] && [ -d "$copy" ]; then
   find "$copy" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 else
@@ -73,7 +79,8 @@ mkdir -p "$copy"
 # when it is killed, and the host sees none of them.
 inside='
 root=$1
-shift
+name=$2
+shift 2
 mount --rbind /dev "$root/dev"
 mount -t proc proc "$root/proc"
 mount --rbind /sys "$root/sys"
@@ -81,6 +88,6 @@ mount -t tmpfs tmpfs "$root/run"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c "cd /src/sorabun && exec \"\$@\"" debian-root "$@"
+  /bin/bash -c "cd /src/$name && exec \"\$@\"" debian-root "$@"
 '
-exec unshare --mount --propagation private -- /bin/bash -euo pipefail -c "$inside" debian-root "$root" "$@"
+exec unshare --mount --propagation private -- /bin/bash -euo pipefail -c "$inside" debian-root "$root" "$name" "$@"

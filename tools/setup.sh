@@ -14,6 +14,8 @@ done
 # Without --no-install-recommends qt6-base-dev brings GTK and its platform
 # theme, whose native file dialogs no test can drive.
 command=(apt-get install -y --no-install-recommends "${missing[@]}")
+# Another installation running at the same time is waited for, not failed on.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing packages. Run this once, then try again:" >&2
   echo "  sudo ${command[*]}" >&2
@@ -21,5 +23,5 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-"${command[@]}"
+apt-get "${wait_for_lock[@]}" update -qq
+"${command[0]}" "${wait_for_lock[@]}" "${command[@]:1}"
