@@ -46,7 +46,14 @@ done
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = sorabun ] || { echo "Icon=$icon, expected sorabun" >&2; exit 1; }
 
-appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+# Sorabun has no web page. AppStream 1.0 (Debian 13) fails a component
+# without one; 0.16 (Debian 12) does not know the check and refuses to hear of it.
+appstream_overrides=()
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+if dpkg --compare-versions "$appstream_version" ge 1.0; then
+  appstream_overrides=(--override=url-homepage-missing=info)
+fi
+appstreamcli validate --no-net "${appstream_overrides[@]}" "$root/share/metainfo/$id.metainfo.xml"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/share/metainfo/$id.metainfo.xml" \
   || { echo "metainfo names no project licence GPL-3.0-or-later" >&2; exit 1; }
 grep -qx 'License: GPL-3+' "$root/share/doc/sorabun/copyright" \

@@ -35,8 +35,17 @@ def window_titled(title, deadline_s=10):
     return None
 
 
+# at-spi2-core 2.56 (Debian 13) calls a push button "button"; the names the
+# expected trees hold are those of 2.46 (Debian 12).
+ROLE_NAMES = {pyatspi.ROLE_PUSH_BUTTON: "push button"}
+
+
+def role_name(node):
+    return ROLE_NAMES.get(node.getRole(), node.getRoleName())
+
+
 def print_tree(node, depth=0):
-    print(f"{'  ' * depth}{node.getRoleName()}: {node.name}")
+    print(f"{'  ' * depth}{role_name(node)}: {node.name}")
     for child in node:
         if child is not None:
             print_tree(child, depth + 1)
@@ -55,7 +64,7 @@ def events(out_path, stop_path):
     def record(event):
         try:
             source = event.source
-            if source.getRoleName() != "list item":
+            if source.getRole() != pyatspi.ROLE_LIST_ITEM:
                 return
             kind = "focus" if event.type.startswith("focus") else "selected"
             if event.type.startswith("object:state-changed:focused"):

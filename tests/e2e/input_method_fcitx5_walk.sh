@@ -28,8 +28,18 @@ expect_input_method "the directory field at the start" 1
 e2e_type "$folder"
 e2e_keys Tab space             # scan
 e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row in the list within 10 s of the scan"
+main_context=$(e2e_fcitx5_focused_context)
+[[ -n $main_context ]] || fail "fcitx5 has no input context with the focus in the main window"
 
-e2e_open_rename_dialog a.txt
+# The rename dialog for $2, and fcitx5 following the keyboard into it. $1 names the round.
+open_dialog()
+{
+    e2e_open_rename_dialog "$2"
+    e2e_poll 5 e2e_fcitx5_focus_left "$main_context" ||
+        fail "$1: fcitx5 did not take the rename dialog's input context within 5 s"
+}
+
+open_dialog "the first rename dialog" a.txt
 expect_input_method "the first rename dialog" 1
 e2e_keys ctrl+space
 expect_input_method "the first rename dialog after Ctrl+Space" 2
@@ -37,20 +47,20 @@ e2e_keys n a t u space Return  # converted and committed: 夏
 e2e_confirm_rename a.txt
 [[ -e $folder/夏.txt ]] || fail "a.txt was not renamed to 夏.txt (the folder holds $(e2e_list_dir "$folder" | tr '\n' ' '))"
 
-e2e_open_rename_dialog b.txt
+open_dialog "the second rename dialog" b.txt
 expect_input_method "the second rename dialog, with no key pressed" 2
 e2e_keys u m i space Return
 e2e_confirm_rename b.txt
 [[ -e $folder/海.txt ]] || fail "b.txt was not renamed to 海.txt (the folder holds $(e2e_list_dir "$folder" | tr '\n' ' '))"
 
-e2e_open_rename_dialog c.txt
+open_dialog "the third rename dialog" c.txt
 expect_input_method "the third rename dialog, with no key pressed" 2
 e2e_keys ctrl+space
 expect_input_method "the third rename dialog after Ctrl+Space" 1
 e2e_type c3
 e2e_confirm_rename c.txt
 
-e2e_open_rename_dialog d.txt
+open_dialog "the fourth rename dialog" d.txt
 expect_input_method "the fourth rename dialog, after it was switched off" 1
 e2e_type d4
 e2e_confirm_rename d.txt

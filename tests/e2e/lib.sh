@@ -540,10 +540,13 @@ e2e_wl_window_gone()
     ! grep -q "role xdg_toplevel, PID [0-9]*, surface ID $1," <<< "$scene"
 }
 
-# The program's client in the protocol dump, known by the title of its main window.
+# The program's client in the protocol dump, known by the title of its main
+# window: "0x55e4ba107e60" on weston 10, "0x55e4ba107e60 (PID 10750)" on
+# weston 14, which reuses the address for the clients that come after.
 e2e_wl_client()
 {
-    grep -F 'set_title("Sorabun")' "$WESTON_PROTO" | head -n1 | sed -n 's/.* client \(0x[0-9a-f]*\) .*/\1/p'
+    grep -F 'set_title("Sorabun")' "$WESTON_PROTO" | head -n1 |
+        sed -n 's/.* client \(0x[0-9a-f]*\( (PID [0-9]*)\)\{0,1\}\) rq .*/\1/p'
 }
 
 # True when the program's last keyboard focus event is an enter into surface $1.
@@ -552,7 +555,7 @@ e2e_wl_has_keyboard()
     local client last
     client=$(e2e_wl_client)
     [[ -n $client ]] || return 1
-    last=$(grep -E "client $client ev wl_keyboard@[0-9]+\.(enter|leave)\(" "$WESTON_PROTO" | tail -n1)
+    last=$(grep -F "client $client ev wl_keyboard@" "$WESTON_PROTO" | grep -E 'wl_keyboard@[0-9]+\.(enter|leave)\(' | tail -n1)
     [[ $last == *".enter("*", wl_surface@$1, "* ]]
 }
 
@@ -792,6 +795,26 @@ e2e_fcitx5_state()
 e2e_fcitx5_state_is()
 {
     [[ $(e2e_fcitx5_state) == "$1" ]]
+}
+
+# The id of the input context that fcitx5 gives the keys to, empty while none
+# has the focus.
+e2e_fcitx5_focused_context()
+{
+    e2e_as_user dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
+        org.fcitx.Fcitx.Controller1.DebugInfo 2> /dev/null |
+        sed -n 's/.*IC \[\([0-9a-f]*\)\].* focus:1.*/\1/p' | head -n1
+}
+
+# A window that has just become active is only a window to fcitx5 once the
+# program has made and focused its input context, a few hundred milliseconds
+# later on a busy machine (fcitx5 5.1); a key pressed before goes to no input
+# method at all. True once the focus is in a context other than $1.
+e2e_fcitx5_focus_left()
+{
+    local now
+    now=$(e2e_fcitx5_focused_context)
+    [[ -n $now && $now != "$1" ]]
 }
 
 # The test user's session bus and fcitx5 with its default settings, its
