@@ -19,6 +19,15 @@ PACKAGE_PACKAGES := dpkg-dev file
 # libclang-rt-dev is the runtime of the release's own clang (14 on Debian 12,
 # 19 on Debian 13), whose libFuzzer and sanitizers the fuzz build links.
 FUZZ_PACKAGES := clang libclang-rt-dev
+# What one release needs beyond the names here. The release is read from
+# /etc/os-release (VERSION_ID). Debian 13's libraw asks its users to link
+# OpenMP, which clang takes from libomp. Debian 13 ships libheif's encoders
+# as plugins apart from the library: the tests make their HEIC photos with
+# the x265 one.
+DEBIAN_RELEASE := $(shell . /etc/os-release 2>/dev/null && echo $$VERSION_ID)
+FUZZ_PACKAGES_13 := libomp-dev
+TEST_PACKAGES_13 := libheif-plugin-x265
+FUZZ_PACKAGES += $(FUZZ_PACKAGES_$(DEBIAN_RELEASE))
 # ibus, mozc and a session bus for the input-method test, which runs them as
 # an unprivileged user; procps gives it ps to end what they started. A FAT
 # image mounted through FUSE checks the move where the kernel offers neither
@@ -30,14 +39,8 @@ FUZZ_PACKAGES := clang libclang-rt-dev
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
                  fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg \
-                 $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
+                 $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES) $(TEST_PACKAGES_$(DEBIAN_RELEASE))
 
-# What one release needs beyond the names above. Debian 13 ships libheif's
-# encoders as plugins apart from the library: the tests make their HEIC photos
-# with the x265 one. The release is read from /etc/os-release (VERSION_ID).
-DEBIAN_RELEASE := $(shell . /etc/os-release 2>/dev/null && echo $$VERSION_ID)
-TEST_PACKAGES_13 := libheif-plugin-x265
-TEST_PACKAGES += $(TEST_PACKAGES_$(DEBIAN_RELEASE))
 
 # The tests that run again under the sanitizers: everything but the real-window
 # tests (their binary is the one the main run already checks) and packaging.
