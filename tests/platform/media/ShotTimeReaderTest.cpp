@@ -66,9 +66,9 @@ TEST(ShotTimeReader, ImagesAndTheirBrokenCopies)
         {"empty date", "empty.jpg", Jpeg(""), std::nullopt},
         {"garbage date", "garbage.jpg", Jpeg("not a date at all!!"), std::nullopt},
         {"cut inside the EXIF block", "cut.jpg", good.substr(0, 30), std::nullopt},
-        // exiv2 refuses a JPEG that ends inside its picture data; the
-        // last-write time stands in.
-        {"cut inside the picture data", "tail-cut.jpg", good.substr(0, good.size() - 100), std::nullopt},
+        // A copy broken off inside the picture data (a card pulled out too
+        // soon) still has its whole header, and so its time.
+        {"cut inside the picture data", "tail-cut.jpg", good.substr(0, good.size() - 100), kMay1},
         {"EXIF block claims a length past the end", "past-end.jpg", ExifLengthPastEnd(good), std::nullopt},
         {"a text file", "notes.txt", "2024:05:01 03:20:30", std::nullopt},
         {"an empty file", "empty.jpg", "", std::nullopt},
