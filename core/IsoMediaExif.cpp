@@ -234,9 +234,11 @@ std::optional<IsoMediaExif> Cr3Exif(ByteSource& file, const Box& moov)
     Box box;
     std::uint64_t pos = moov.payload;
     for (int i = 0; i < kMostBoxes; ++i) {
-        if (FindChild(file, pos, moov.end, "uuid", box) != Step::Found)
+        if (NextBox(file, pos, moov.end, box) != Step::Found)
             return std::nullopt;
         pos = box.end;
+        if (box.type != "uuid")
+            continue;
         const std::optional<std::string_view> uuid = ReadExactly(file, box.payload, 16);
         if (!uuid || box.end - box.payload < 16)
             return std::nullopt;
