@@ -34,13 +34,13 @@ FUZZ_PACKAGES += $(FUZZ_PACKAGES_$(DEBIAN_RELEASE))
 # no-replace renames nor hard links. fcitx5 with mozc and its Qt module for the
 # walk under fcitx5. The accessibility bus and Python's AT-SPI client for the
 # screen-reader test. exiftool writes the EXIF of the photos the
-# shooting-time and preview tests make; ffmpeg their videos. xdg-utils asks
-# which program opens folders.
+# shooting-time and preview tests make; ffmpeg their videos; heif-enc
+# (libheif-examples) their HEICs whose Exif item starts with a zero offset.
+# xdg-utils asks which program opens folders.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
-                 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg \
+                 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg libheif-examples \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES) $(TEST_PACKAGES_$(DEBIAN_RELEASE))
-
 
 # The tests that run again under the sanitizers: everything but the real-window
 # tests (their binary is the one the main run already checks) and packaging.

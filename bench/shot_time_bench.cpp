@@ -1,11 +1,17 @@
 // The shooting-time order and undo on large folders, each beside what it is
 // measured against in the same run:
-// - 10,000 JPEGs (a small picture with EXIF DateTimeOriginal, each its own
-//   time, shuffled against the names and the write times), warm cache: the
-//   menu command timed from its trigger until it returns with the list
-//   reordered, beside the TimeSort button on the same list;
+// - 10,000 real camera JPEGs (copies of those in tests/data/cameras, maker
+//   notes and all), warm cache: the menu command timed from its trigger
+//   until it returns with the list reordered, beside a reader that reads the
+//   first 64 KiB of each file (one thread; two threads as well), beside the
+//   same command reading through exiv2 alone, and beside the TimeSort button
+//   on the same list;
+// - the same cold: every cache dropped before the command and before the
+//   64 KiB reader (as root; skipped otherwise);
 // - 100,000 entries: one rename through the rename dialog (Enter, a name,
 //   Enter) beside its undo (Ctrl+Z) and redo (Ctrl+Y), each until it returns.
+//
+// shot_time_bench [ROUNDS] [PHOTOS]: medians of ROUNDS (3), PHOTOS (10,000).
 
 #include "BenchDirectory.h"
 #include "BenchMainWindow.h"
@@ -13,14 +19,11 @@
 #include "CMainDialog.h"
 #include "ControlLookup.h"
 #include "ScriptedModal.h"
+#include "ShotTimeReader.h"
 #include "resource.h"
-
-#include <exiv2/exiv2.hpp>
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
@@ -29,72 +32,90 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
-#include <numeric>
-#include <random>
+#include <iterator>
 #include <string>
-#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr const char* kTemplateTime = "2020:01:01 00:00:00";
+constexpr std::size_t kHead = 64 * 1024;
 
-// A 64x48 JPEG with DateTimeOriginal kTemplateTime, as bytes.
-std::string TemplateJpeg()
+// The real JPEGs the tests keep, each as bytes.
+std::vector<std::string> CameraJpegs()
 {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 80);
-    const QByteArray& bytes = buffer.data();
-    auto jpeg = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()), bytes.size());
-    jpeg->readMetadata();
-    jpeg->exifData()["Exif.Photo.DateTimeOriginal"] = kTemplateTime;
-    jpeg->writeMetadata();
-    // The image's memory as written; the same calls on exiv2 0.27 and 0.28.
-    Exiv2::BasicIo& io = jpeg->io();
-    io.open();
-    return std::string(reinterpret_cast<const char*>(io.mmap()), io.size());
+    std::vector<std::string> photos;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(SORABUN_CAMERA_SAMPLES, error)) {
+        if (entry.path().extension() != ".jpg")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        photos.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return photos;
 }
 
-// Every file gets the template with a shot time of its own and a write time
-// in another order; false when a file could not be written.
-bool WritePhotos(const std::string& folder, const std::vector<std::string>& names)
+// Every file becomes a copy of one of the camera files, in turn; false when
+// one could not be written.
+bool WritePhotos(const std::string& folder, const std::vector<std::string>& names,
+                 const std::vector<std::string>& photos)
 {
-    const std::string jpeg = TemplateJpeg();
-    const size_t at = jpeg.find(kTemplateTime);
-    if (at == std::string::npos)
-        return false;
-    std::vector<int> shot(names.size()), written(names.size());
-    std::iota(shot.begin(), shot.end(), 0);
-    std::iota(written.begin(), written.end(), 0);
-    std::shuffle(shot.begin(), shot.end(), std::mt19937(7));
-    std::shuffle(written.begin(), written.end(), std::mt19937(11));
-    for (size_t i = 0; i < names.size(); ++i) {
-        std::string bytes = jpeg;
-        char time[32];
-        std::snprintf(time, sizeof time, "2021:%02d:%02d %02d:%02d:%02d", 1 + shot[i] / 100000 % 12,
-                      1 + shot[i] / 3600 % 28, shot[i] / 60 / 60 % 24, shot[i] / 60 % 60, shot[i] % 60);
-        bytes.replace(at, 19, time);
-        const std::string path = folder + "/" + names[i];
-        const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& bytes = photos[i % photos.size()];
+        const int fd = open((folder + "/" + names[i]).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         if (fd < 0)
             return false;
         const bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
         close(fd);
-        const timespec stamp{1'600'000'000 + written[i], 0};
-        const timespec stamps[2] = {stamp, stamp};
-        if (!ok || utimensat(AT_FDCWD, path.c_str(), stamps, 0) != 0)
+        if (!ok)
             return false;
     }
     return true;
+}
+
+// The reference: open, read the first 64 KiB, close, for each file, on
+// threads threads.
+double ReadHeads(const std::string& folder, const std::vector<std::string>& names, int threads)
+{
+    std::atomic<std::size_t> next{0};
+    const auto read = [&] {
+        std::vector<char> buffer(kHead);
+        for (std::size_t i = next++; i < names.size(); i = next++) {
+            const int fd = open((folder + "/" + names[i]).c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            if (::read(fd, buffer.data(), buffer.size()) < 0)
+                std::perror("read");
+            close(fd);
+        }
+    };
+    const Clock::time_point start = Clock::now();
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i)
+        helpers.emplace_back(read);
+    read();
+    for (std::thread& helper : helpers)
+        helper.join();
+    return MillisecondsSince(start);
+}
+
+// Empties the page, dentry and inode caches; false where this process may not.
+bool DropCaches()
+{
+    sync();
+    std::ofstream drop("/proc/sys/vm/drop_caches");
+    drop << "3\n";
+    drop.flush();
+    return static_cast<bool>(drop);
 }
 
 QAction* MenuItem(CMainDialog& dlg, const QString& text)
@@ -124,41 +145,90 @@ double Timed(const std::function<void()>& step)
     return MillisecondsSince(start);
 }
 
-void OrderPhotos(int rounds)
+// The menu command until it returns with the list reordered, reading with
+// reader; what went before it (the listing, a dropped cache) is before's.
+double OrderTimed(const std::string& directory, std::size_t count, const ShotTimeJob::Reader& reader,
+                  const std::function<void()>& before, int& progressWindows)
 {
-    constexpr size_t kCount = 10'000;
-    std::printf("%zu JPEGs: making them...\n", kCount);
+    double ms = 0;
+    WithListedFolder(directory, [&](CMainDialog& dlg, QWindow*) {
+        dlg.m_readShotTime = reader;
+        QAction* item = MenuItem(dlg, QStringLiteral(u"撮影日時順に並べ替え(&S)"));
+        before();
+        const size_t runsBefore = scripted_modal::Log().size();
+        scripted_modal::Expect([](const ScriptedRun&) {});  // a progress window closes itself
+        ms = Timed([&] { item->trigger(); });
+        progressWindows += scripted_modal::Log().size() > runsBefore;
+        scripted_modal::DropScripts();
+        if (dlg.m_fileList.GetCount() != static_cast<int>(count))
+            std::printf("  note: %d entries after the order\n", dlg.m_fileList.GetCount());
+    });
+    return ms;
+}
+
+double TimeSortTimed(const std::string& directory)
+{
+    double ms = 0;
+    WithListedFolder(directory, [&](CMainDialog& dlg, QWindow*) {
+        QWidget* button = WidgetOf(*dlg.GetDlgItem(IDC_TIME_SORT));
+        ms = Timed([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    });
+    return ms;
+}
+
+void OrderPhotos(int rounds, std::size_t count)
+{
+    const std::vector<std::string> photos = CameraJpegs();
+    std::printf("%zu camera JPEGs (copies of %zu real ones): making them...\n", count, photos.size());
     std::fflush(stdout);
-    const BenchDirectory folder(kCount);
+    const BenchDirectory folder(count);
     const std::vector<std::string> names = folder.Names();
-    if (!folder.Complete() || names.size() != kCount || !WritePhotos(folder.Path(), names)) {
-        std::printf("  could not make %zu photos under /tmp; skipped\n", kCount);
+    if (photos.empty() || !folder.Complete() || names.size() != count || !WritePhotos(folder.Path(), names, photos)) {
+        std::printf("  could not make %zu photos under /tmp; skipped\n", count);
         return;
     }
-    std::vector<double> shot, timeSort;
+    const std::string& dir = folder.Path();
     int progressWindows = 0;
+    const auto nothing = [] {};
+    std::vector<double> walk, heads, heads2, timeSort;
     for (int round = 0; round < rounds + 1; ++round) {
-        WithListedFolder(folder.Path(), [&](CMainDialog& dlg, QWindow*) {
-            QAction* item = MenuItem(dlg, QStringLiteral(u"撮影日時順に並べ替え(&S)"));
-            const size_t runsBefore = scripted_modal::Log().size();
-            scripted_modal::Expect([](const ScriptedRun&) {});  // a progress window closes itself
-            const double shotMs = Timed([&] { item->trigger(); });
-            progressWindows += scripted_modal::Log().size() > runsBefore;
-            scripted_modal::DropScripts();
-            if (dlg.m_fileList.GetCount() != static_cast<int>(kCount))
-                std::printf("  note: %d entries after the order\n", dlg.m_fileList.GetCount());
-            QWidget* button = WidgetOf(*dlg.GetDlgItem(IDC_TIME_SORT));
-            const double sortMs = Timed([&] { QTest::mouseClick(button, Qt::LeftButton); });
-            if (round == 0)
-                return;  // the first round warms the cache
-            shot.push_back(shotMs);
-            timeSort.push_back(sortMs);
-        });
+        const double walkMs = OrderTimed(dir, count, ReadShotTime, nothing, progressWindows);
+        const double headsMs = ReadHeads(dir, names, 1);
+        const double heads2Ms = ReadHeads(dir, names, 2);
+        const double sortMs = TimeSortTimed(dir);
+        if (round == 0)
+            continue;  // the first round warms the cache
+        walk.push_back(walkMs);
+        heads.push_back(headsMs);
+        heads2.push_back(heads2Ms);
+        timeSort.push_back(sortMs);
     }
-    std::printf("  shooting-time order (trigger to return): %8.1f ms\n", Median(shot));
-    std::printf("  TimeSort on the same list:               %8.1f ms\n", Median(timeSort));
-    std::printf("  ratio:                                   %8.2f   median of %d, %d progress windows\n",
-                Median(shot) / Median(timeSort), rounds, progressWindows);
+    const double exiv2 = OrderTimed(dir, count, ReadExiv2ShotTime, nothing, progressWindows);
+    std::printf("  warm, median of %d:\n", rounds);
+    std::printf("    shooting-time order (trigger to return): %8.1f ms\n", Median(walk));
+    std::printf("    64 KiB of each file, one thread:          %8.1f ms   ratio %5.2f\n", Median(heads),
+                Median(walk) / Median(heads));
+    std::printf("    64 KiB of each file, two threads:         %8.1f ms   ratio %5.2f\n", Median(heads2),
+                Median(walk) / Median(heads2));
+    std::printf("    the order through exiv2 alone (once):     %8.1f ms   ratio %5.2f\n", exiv2,
+                Median(walk) / exiv2);
+    std::printf("    TimeSort on the same list:                %8.1f ms\n", Median(timeSort));
+    std::fflush(stdout);
+    if (!DropCaches()) {
+        std::printf("  cold: cannot drop the caches (needs root); skipped\n");
+        return;
+    }
+    std::vector<double> coldWalk, coldHeads;
+    for (int round = 0; round < rounds; ++round) {
+        coldWalk.push_back(OrderTimed(dir, count, ReadShotTime, [] { DropCaches(); }, progressWindows));
+        DropCaches();
+        coldHeads.push_back(ReadHeads(dir, names, 1));
+    }
+    std::printf("  cold, median of %d:\n", rounds);
+    std::printf("    shooting-time order (trigger to return): %8.1f ms\n", Median(coldWalk));
+    std::printf("    64 KiB of each file, one thread:          %8.1f ms   ratio %5.2f\n", Median(coldHeads),
+                Median(coldWalk) / Median(coldHeads));
+    std::printf("  %d progress windows in all\n", progressWindows);
     std::fflush(stdout);
 }
 
@@ -209,7 +279,8 @@ int main(int argc, char** argv)
 {
     StartBenchPlatform();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    OrderPhotos(rounds);
+    const std::size_t photos = argc > 2 ? static_cast<std::size_t>(std::max(1, std::atoi(argv[2]))) : 10'000;
+    OrderPhotos(rounds, photos);
     UndoAtSize(std::max(rounds, 5));
     return 0;
 }

@@ -1,8 +1,12 @@
 // The shooting-time reader on arbitrary bytes: as an image held in memory
-// (exiv2), as a video file (libavformat), and the time texts themselves. No
-// input crashes, hangs or throws, and every time read is one the scale can
-// hold: never before 1601 nor past 9999.
+// (the EXIF walk, then exiv2), as a video file (libavformat), the time texts
+// themselves, and the EXIF walk alone. No input crashes, hangs or throws,
+// and every time read is one the scale can hold: never before 1601 nor past
+// 9999. The walk asks for a bounded number of reads whatever a file's
+// offsets and counts claim.
 
+#include "ExifTimes.h"
+#include "MemoryBytes.h"
 #include "ShotTime.h"
 #include "ShotTimeReader.h"
 
@@ -42,6 +46,32 @@ void ReadAsVideo(const std::uint8_t* data, std::size_t size)
     unlink(path.c_str());
 }
 
+// Counts the reads the walk asks for.
+class CountedBytes final : public ByteSource {
+public:
+    explicit CountedBytes(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::string_view Read(std::uint64_t offset, std::size_t size) override
+    {
+        ++m_reads;
+        return m_bytes.Read(offset, size);
+    }
+    int Reads() const { return m_reads; }
+
+private:
+    MemoryBytes m_bytes;
+    int m_reads = 0;
+};
+
+void WalkExif(std::string_view bytes)
+{
+    CountedBytes file(bytes);
+    const std::optional<ExifTimeTexts> texts = FindExifTimes(file);
+    FUZZ_REQUIRE(file.Reads() <= 4096, "the walk asked for more than 4096 reads");
+    if (texts && texts->dateTime)
+        CheckTime(ExifShotTime(*texts->dateTime, texts->subSec.value_or(""), texts->offset.value_or("")));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -50,14 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t mode = input.Byte();
     const auto* rest = reinterpret_cast<const std::uint8_t*>(input.Rest().data());
     const std::size_t restSize = input.Rest().size();
-    switch (mode % 3) {
+    switch (mode % 4) {
     case 0:
         CheckTime(ReadImageShotTime(rest, restSize));
         return 0;
     case 1:
         ReadAsVideo(rest, restSize);
         return 0;
-    default: {
+    case 2: {
         const std::string_view dateTime = input.Piece();
         const std::string_view subSec = input.Piece();
         const std::string_view offset = input.Piece();
@@ -65,5 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckTime(IsoCreationTime(input.Rest()));
         return 0;
     }
+    default:
+        WalkExif(input.Rest());
+        return 0;
     }
 }

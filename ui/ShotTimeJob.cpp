@@ -3,6 +3,8 @@
 #include "FileFinder.h"
 #include "PathMapping.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint32_t kDirectory = 0x10;
@@ -59,26 +61,54 @@ void ShotTimeJob::Cancel()
     m_cancelled = true;
 }
 
+// Reading waits on the disk as much as on the processor: every core reads,
+// and at least two, so one file that is slow to come does not hold up the
+// rest.
+int ShotTimeJob::ReaderCount()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+}
+
+std::optional<ShotEntry> ShotTimeJob::Entry(FileFinder& finder, const CString& name) const
+{
+    WIN32_FIND_DATAA found;
+    if (!finder.FindFileIn(m_folder, name, found))
+        return std::nullopt;
+    ShotEntry entry{found.cFileName, TicksOf(found.ftLastWriteTime), std::nullopt};
+    const std::optional<std::string> path = PathThrough(m_folder, name);
+    if (path && HasHeaders(found))
+        entry.shot = m_reader(*path);
+    return entry;
+}
+
 void ShotTimeJob::Run()
 {
-    std::vector<ShotEntry> entries;
-    entries.reserve(m_names.size());
-    FileFinder finder;
-    WIN32_FIND_DATAA found;
-    for (const CString& name : m_names) {
-        if (m_cancelled)
-            break;
-        if (finder.FindFileIn(m_folder, name, found)) {
-            ShotEntry entry{found.cFileName, TicksOf(found.ftLastWriteTime), std::nullopt};
-            const std::optional<std::string> path = PathThrough(m_folder, name);
-            if (path && HasHeaders(found))
-                entry.shot = m_reader(*path);
-            entries.push_back(std::move(entry));
+    // Each reader takes the next file; each entry keeps its place, so equal
+    // times keep the list's order however the readers interleave.
+    std::vector<std::optional<ShotEntry>> found(m_names.size());
+    std::atomic<std::size_t> next{0};
+    const auto read = [&] {
+        FileFinder finder;
+        for (std::size_t i = next++; i < m_names.size() && !m_cancelled; i = next++) {
+            found[i] = Entry(finder, m_names[i]);
+            ++m_filesDone;
         }
-        ++m_filesDone;
-    }
-    if (!m_cancelled)
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < ReaderCount(); ++i)
+        helpers.emplace_back(read);
+    read();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (!m_cancelled) {
+        std::vector<ShotEntry> entries;
+        entries.reserve(found.size());
+        for (std::optional<ShotEntry>& entry : found) {
+            if (entry)
+                entries.push_back(std::move(*entry));
+        }
         m_ordered = OrderByShotTime(entries);
+    }
     std::lock_guard lock(m_mutex);
     m_finished = true;
     m_finishedChanged.notify_all();

@@ -1,11 +1,12 @@
 #pragma once
-// Orders the entries of one folder by shooting time on a thread of its own,
-// so the window stays responsive while thousands of headers are read. The
-// entries are looked up as the time sort looks them up (an entry whose file
-// is gone drops out); a file whose time cannot be read orders by its
-// last-write time and never stops the run.
+// Orders the entries of one folder by shooting time on threads of its own,
+// one for each core, so the window stays responsive while thousands of
+// headers are read. The entries are looked up as the time sort looks them
+// up (an entry whose file is gone drops out); a file whose time cannot be
+// read orders by its last-write time and never stops the run.
 
 #include "CString.h"
+#include "FileFinder.h"
 #include "FolderHandle.h"
 #include "ShotTime.h"
 
@@ -21,7 +22,8 @@
 
 class ShotTimeJob {
 public:
-    // The time a file was shot, from a path that reaches it; nullopt when none.
+    // The time a file was shot, from a path that reaches it; nullopt when
+    // none. Called from several threads at once.
     using Reader = std::function<std::optional<FileTicks>(const std::string& nativePath)>;
 
     // names are entries of folder, looked up there as the time sort does.
@@ -42,6 +44,8 @@ public:
     const std::vector<CString>& Ordered() const { return m_ordered; }
 
 private:
+    static int ReaderCount();
+    std::optional<ShotEntry> Entry(FileFinder& finder, const CString& name) const;
     void Run();
 
     const FolderHandle m_folder;

@@ -1,5 +1,9 @@
 #include "ShotTimeReader.h"
 
+#include "ExifTimes.h"
+#include "FileBytes.h"
+#include "MemoryBytes.h"
+
 #include <exiv2/exiv2.hpp>
 
 extern "C" {
@@ -12,8 +16,11 @@ extern "C" {
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <mutex>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -129,8 +136,14 @@ VideoFacts FromContainer(const std::string& path, bool withDuration)
     return facts;
 }
 
-std::optional<FileTicks> FromImageFile(const std::string& path)
+std::optional<FileTicks> FromTexts(const ExifTimeTexts& texts)
 {
+    return ExifShotTime(texts.dateTime.value_or(""), texts.subSec.value_or(""), texts.offset.value_or(""));
+}
+
+std::optional<FileTicks> FromExiv2File(const std::string& path)
+{
+    QuietLibraries();
     std::lock_guard lock(Exiv2Lock());
     try {
         return FromImage(Exiv2::ImageFactory::open(path));
@@ -140,19 +153,41 @@ std::optional<FileTicks> FromImageFile(const std::string& path)
     }
 }
 
+// The EXIF walk reads a few KiB where exiv2 parses every maker note; exiv2
+// still reads what the walk does not know or cannot follow.
+std::optional<FileTicks> FromImageFile(const std::string& path)
+{
+    // Non-blocking, so that a FIFO that took a photo's name answers at once;
+    // neither it nor a device has a header to read.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return std::nullopt;
+    }
+    FileBytes bytes(fd);
+    const std::optional<ExifTimeTexts> texts = FindExifTimes(bytes);
+    close(fd);
+    if (texts)
+        return FromTexts(*texts);
+    return FromExiv2File(path);
+}
+
 }  // namespace
 
 std::optional<FileTicks> ReadShotTime(const std::string& nativePath)
 {
-    QuietLibraries();
-    if (IsVideoName(nativePath))
+    if (IsVideoName(nativePath)) {
+        QuietLibraries();
         return FromContainer(nativePath, false).shot;
+    }
     return FromImageFile(nativePath);
 }
 
 std::optional<FileTicks> ReadImageFileShotTime(const std::string& nativePath)
 {
-    QuietLibraries();
     return FromImageFile(nativePath);
 }
 
@@ -164,6 +199,16 @@ VideoFacts ReadVideoFacts(const std::string& nativePath)
 
 std::optional<FileTicks> ReadImageShotTime(const unsigned char* data, std::size_t size)
 {
+    if (size == 0)
+        return std::nullopt;
+    MemoryBytes bytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (const std::optional<ExifTimeTexts> texts = FindExifTimes(bytes))
+        return FromTexts(*texts);
+    return ReadExiv2ImageShotTime(data, size);
+}
+
+std::optional<FileTicks> ReadExiv2ImageShotTime(const unsigned char* data, std::size_t size)
+{
     QuietLibraries();
     if (size == 0)
         return std::nullopt;
@@ -173,4 +218,9 @@ std::optional<FileTicks> ReadImageShotTime(const unsigned char* data, std::size_
     } catch (...) {
         return std::nullopt;
     }
+}
+
+std::optional<FileTicks> ReadExiv2ShotTime(const std::string& nativePath)
+{
+    return FromExiv2File(nativePath);
 }

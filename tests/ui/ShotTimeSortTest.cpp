@@ -10,9 +10,12 @@
 #include <QLabel>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,7 +88,9 @@ TEST_F(ShotTimeSortTest, AFileGoneSinceListingDropsOutAndTiesKeepTheirOrder)
 
 TEST_F(ShotTimeSortTest, ProgressWindowShowsTheCountAndEscapeLeavesTheListAsItWas)
 {
-    for (int i = 0; i < 12; ++i)
+    // Enough files that both readers are still busy when the window shows.
+    constexpr int kFiles = 40;
+    for (int i = 0; i < kFiles; ++i)
         MakeFile("f" + std::to_string(10 + i) + ".jpg");
     std::atomic<int> reads{0};
     dlg.m_readShotTime = [&reads](const std::string&) -> std::optional<FileTicks> {
@@ -103,29 +108,61 @@ TEST_F(ShotTimeSortTest, ProgressWindowShowsTheCountAndEscapeLeavesTheListAsItWa
             PressKey(WindowOf(run), Qt::Key_Escape);
         });
         SortByShotTime();
-        EXPECT_TRUE(count.endsWith(QStringLiteral(" / 12"))) << count.toStdString();
+        EXPECT_TRUE(count.endsWith(QStringLiteral(" / %1").arg(kFiles))) << count.toStdString();
         EXPECT_EQ(Entries(), before);
     });
     EXPECT_EQ(ProgressRuns(), 1);
-    EXPECT_LT(reads.load(), 12) << "cancelling stopped the reading";
+    EXPECT_LT(reads.load(), kFiles) << "cancelling stopped the reading";
 }
 
 TEST_F(ShotTimeSortTest, ProgressWindowClosesItselfWhenDone)
 {
-    for (int i = 0; i < 8; ++i)
+    // 16 reads of 100 ms on two threads: past the half second that brings the window.
+    constexpr int kFiles = 16;
+    Names expected;
+    for (int i = 0; i < kFiles; ++i) {
         MakeFile("f" + std::to_string(i) + ".jpg");
-    std::atomic<int> reads{0};
-    dlg.m_readShotTime = [&reads](const std::string&) -> std::optional<FileTicks> {
+        expected.insert(expected.begin(), "f" + std::to_string(i) + ".jpg");
+    }
+    // Files are read two at a time, in no fixed order: the time comes from the name.
+    dlg.m_readShotTime = [](const std::string& path) -> std::optional<FileTicks> {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return kBase - static_cast<FileTicks>(++reads) * kSecond;
+        const std::string name = std::filesystem::path(path).stem().string();
+        return kBase - static_cast<FileTicks>(std::stoi(name.substr(1))) * kSecond;
     };
     Run([&] {
         ListFolder();
         scripted_modal::Expect([](const ScriptedRun&) {});
         SortByShotTime();
-        EXPECT_EQ(Entries(), (Names{"f7.jpg", "f6.jpg", "f5.jpg", "f4.jpg", "f3.jpg", "f2.jpg", "f1.jpg", "f0.jpg"}));
+        EXPECT_EQ(Entries(), expected);
     });
     EXPECT_EQ(ProgressRuns(), 1);
+}
+
+// The headers are read on both cores: a second file is read while the first
+// one still is.
+TEST_F(ShotTimeSortTest, ReadsTwoFilesAtOnce)
+{
+    MakeFile("a.jpg");
+    MakeFile("b.jpg");
+    std::mutex mutex;
+    std::condition_variable changed;
+    int reading = 0;
+    int most = 0;
+    dlg.m_readShotTime = [&](const std::string&) -> std::optional<FileTicks> {
+        std::unique_lock lock(mutex);
+        most = std::max(most, ++reading);
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(5), [&] { return most >= 2; });
+        --reading;
+        return std::nullopt;
+    };
+    Run([&] {
+        ListFolder();
+        SortByShotTime();
+        EXPECT_EQ(Entries().size(), 2u);
+    });
+    EXPECT_EQ(most, 2);
 }
 
 }  // namespace

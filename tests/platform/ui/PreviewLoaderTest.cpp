@@ -388,6 +388,12 @@ TEST_F(PreviewLoaderTest, FactsGiveShootingAndPlayingTimeWhereTheFileHasThem)
          "convert -size 64x48 xc:red %s && exiftool -q -overwrite_original '-DateTimeOriginal=2024:05:03 10:21:07' %s",
          {QStringLiteral("撮影\u00A02024/05/03 10:21:07")}},
         {"JPEG without EXIF", "plain.jpg", "convert -size 64x48 xc:red %s", {}},
+        // heif-enc carries the JPEG's EXIF over into an Exif item that
+        // starts with a zero offset, as Samsung phones write it.
+        {"HEIC from heif-enc, its Exif item at a zero offset", "phone.heic",
+         "convert -size 64x48 xc:red %s.jpg && "
+         "exiftool -q -overwrite_original '-DateTimeOriginal=2024:05:03 10:21:07' %s.jpg && heif-enc -o %s %s.jpg",
+         {QStringLiteral("撮影\u00A02024/05/03 10:21:07")}},
         {"PNG", "plain.png", "convert -size 64x48 xc:red %s", {}},
         {"MP4 of 12 s", "clip.mp4",
          "ffmpeg -loglevel error -f lavfi -i color=c=red:s=32x24:d=12:r=5 -pix_fmt yuv420p -y %s",
