@@ -72,6 +72,8 @@ void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
     const BaseUnits units = MeasureBaseUnits(font);
 
     m_menuBar = tmpl.menuId != 0 ? BuildMenuBar(dialog, tmpl.menuId, this) : nullptr;
+    if (m_menuBar)
+        m_menuBar->installEventFilter(this);
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     const int width = DialogUnitsToPixelsX(tmpl.cx, units);
     const int height = DialogUnitsToPixelsY(tmpl.cy, units);
@@ -163,6 +165,11 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_dialog)
         return false;
+    if (watched == m_menuBar) {
+        if (event->type() == QEvent::Shortcut)
+            HandBackBeforeMenuKey();
+        return false;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -178,6 +185,21 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+// Qt's menu bar gives the focus back, when its menus close, to the widget
+// that had it when a menu's key opened one. With the menu bar itself in
+// focus (Alt pressed alone, or a menu left with Escape) it would record
+// itself and keep the focus for good: no control would take a key. The
+// control the dialog remembers has it first, so the menu bar records that
+// one; the focus model hears of no move, as there was none.
+void DialogWindow::HandBackBeforeMenuKey()
+{
+    if (!m_menuBar->hasFocus())
+        return;
+    QWidget* control = Control(StateOf(*m_dialog).focus.Focused());
+    if (control)
+        control->setFocus(Qt::MenuBarFocusReason);
 }
 
 bool DialogWindow::event(QEvent* event)

@@ -53,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void HandBackBeforeMenuKey();
+
     const int m_templateId;
     CDialog* m_dialog = nullptr;
     QMenuBar* m_menuBar = nullptr;
