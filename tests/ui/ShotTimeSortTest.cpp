@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -42,6 +44,17 @@ protected:
         Click(IDC_ADD_ALL_FILES);
     }
     void SortByShotTime() { MenuAction(ID_VIEW_SHOT_TIME_SORT)->trigger(); }
+    // The main window's loop runs on through several of the progress
+    // window's polls (one each 100 ms): a timer of that period, started now,
+    // ticks three times.
+    static void RunThroughProgressPolls()
+    {
+        QTimer poll;
+        int ticks = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&ticks] { ++ticks; });
+        poll.start(100);
+        EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 3; }, 5000));
+    }
 };
 
 TEST_F(ShotTimeSortTest, OrdersByTheTimeReadAndFallsBackToLastWrite)
@@ -108,6 +121,51 @@ TEST_F(ShotTimeSortTest, ProgressWindowShowsTheCountAndEscapeLeavesTheListAsItWa
     });
     EXPECT_EQ(ProgressRuns(), 1);
     EXPECT_LT(reads.load(), 12) << "cancelling stopped the reading";
+}
+
+// Escape while the files are still being read: the program runs on, with
+// its list and its undo history, and the order can be asked for again.
+TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
+{
+    constexpr int kFiles = 20;
+    for (int i = 0; i < kFiles; ++i)
+        MakeFile("f" + std::to_string(10 + i) + ".jpg");
+    std::atomic<int> reads{0};
+    dlg.m_readShotTime = [&reads](const std::string&) -> std::optional<FileTicks> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return kBase - static_cast<FileTicks>(++reads) * kSecond;  // each earlier than the one before
+    };
+    Run([&] {
+        ListFolder();
+        scripted_modal::Expect([](const ScriptedRun& run) {
+            TypeText(WindowOf(run), QStringLiteral("renamed"));
+            PressKey(WindowOf(run), Qt::Key_Return);
+        });
+        PressKey(dlg, Qt::Key_Return);
+        ASSERT_TRUE(std::filesystem::exists(Path("renamed.jpg")));
+        const Names before = Entries();
+
+        int readsAtEscape = 0;
+        scripted_modal::Expect([&](const ScriptedRun& run) {
+            readsAtEscape = reads.load();
+            PressKey(WindowOf(run), Qt::Key_Escape);
+        });
+        SortByShotTime();
+        EXPECT_LT(readsAtEscape, kFiles) << "the reading was over before Escape";
+        RunThroughProgressPolls();
+        EXPECT_EQ(Entries(), before);
+
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(std::filesystem::exists(Path("f10.jpg"))) << "the rename was not undone";
+
+        reads = 0;
+        scripted_modal::Expect([](const ScriptedRun&) {});
+        SortByShotTime();
+        RunThroughProgressPolls();
+        ASSERT_EQ(Entries().size(), static_cast<size_t>(kFiles));
+        EXPECT_EQ(Entries().front(), "f29.jpg") << "read last, shot first";
+    });
+    EXPECT_EQ(ProgressRuns(), 2);
 }
 
 TEST_F(ShotTimeSortTest, ProgressWindowClosesItselfWhenDone)

@@ -65,6 +65,7 @@ DialogWindow* DialogWindow::IdleChild(QWidget& owner, int templateId)
 void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
 {
     m_dialog = &dialog;
+    m_runScope = new QObject(this);
     m_keyboard.emplace(dialog, *this, m_controls, [this](int id, Qt::FocusReason reason) { FocusControl(id, reason); });
     setWindowTitle(ToQString(tmpl.caption));
     const QFont font = DialogFont(tmpl, ScreenFor(parentWidget()));
@@ -102,6 +103,8 @@ void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
 
 void DialogWindow::Detach()
 {
+    delete m_runScope;
+    m_runScope = nullptr;
     m_controls.clear();
     delete m_client;
     m_client = nullptr;
