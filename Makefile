@@ -26,10 +26,11 @@ FUZZ_PACKAGES := clang libclang-rt-dev
 # walk under fcitx5. The accessibility bus and Python's AT-SPI client for the
 # screen-reader test. exiftool writes the EXIF of the photos the
 # shooting-time and preview tests make; ffmpeg their videos. xdg-utils asks
-# which program opens folders.
+# which program opens folders. python3-fusepy serves the file system whose
+# reads take long, for quitting while a file is being read.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
-                 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg \
+                 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg python3-fusepy \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES)
 
 # What one release needs beyond the names above. Debian 13 ships libheif's

@@ -1,5 +1,6 @@
 #include "CWinApp.h"
 
+#include "LeftWorkers.h"
 #include "PlatformSetUp.h"
 #include "ResourceTypes.h"
 #include "resource.h"
@@ -53,9 +54,11 @@ int AfxWinMain(int argc, char** argv)
     // Qt 6.4's Wayland back end can hang for good while it takes its
     // connection down (its event thread waits in wl_display_read_events, the
     // display's destructor waits for that thread), leaving a process behind
-    // with no window. Every rename is done by now and nothing is left to
-    // write, so there the process ends without that teardown.
-    if (app.platformName().startsWith(QLatin1String("wayland"))) {
+    // with no window. A worker still waiting for a read would find Qt's
+    // image readers gone under it once the read returns. Every rename is
+    // done by now and nothing is left to write, so there the process ends
+    // without that teardown.
+    if (app.platformName().startsWith(QLatin1String("wayland")) || WorkersLeftRunning()) {
         std::fflush(nullptr);
         std::_Exit(0);
     }
