@@ -187,8 +187,11 @@ TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
     for (int i = 0; i < kFiles; ++i)
         MakeFile("f" + std::to_string(10 + i) + ".jpg");
     std::atomic<int> reads{0};
-    dlg.m_readShotTime = [&reads](const std::string&) -> std::optional<FileTicks> {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Long enough that Escape comes well before the end; shorter for the
+    // second order, which still takes long enough to show its window.
+    std::atomic<int> readMilliseconds{100};
+    dlg.m_readShotTime = [&reads, &readMilliseconds](const std::string&) -> std::optional<FileTicks> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(readMilliseconds.load()));
         return kBase - static_cast<FileTicks>(++reads) * kSecond;  // each earlier than the one before
     };
     Run([&] {
@@ -215,9 +218,9 @@ TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
         EXPECT_TRUE(std::filesystem::exists(Path("f10.jpg"))) << "the rename was not undone";
 
         reads = 0;
+        readMilliseconds = 40;
         scripted_modal::Expect([](const ScriptedRun&) {});
         SortByShotTime();
-        RunThroughProgressPolls();
         ASSERT_EQ(Entries().size(), static_cast<size_t>(kFiles));
         EXPECT_EQ(Entries().front(), "f29.jpg") << "read last, shot first";
     });
