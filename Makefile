@@ -36,10 +36,11 @@ FUZZ_PACKAGES += $(FUZZ_PACKAGES_$(DEBIAN_RELEASE))
 # screen-reader test. exiftool writes the EXIF of the photos the
 # shooting-time and preview tests make; ffmpeg their videos; heif-enc
 # (libheif-examples) their HEICs whose Exif item starts with a zero offset.
-# xdg-utils asks which program opens folders.
+# xdg-utils asks which program opens folders. python3-fusepy serves the file
+# system whose reads take long, for quitting while a file is being read.
 TEST_PACKAGES := xvfb xauth xdotool imagemagick jwm x11-utils x11-xserver-utils weston appstream desktop-file-utils xdg-utils \
                  ibus ibus-mozc dbus-daemon procps fusefat dosfstools fuse3 at-spi2-core python3-pyatspi \
-                 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg libheif-examples \
+                 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 libimage-exiftool-perl ffmpeg libheif-examples python3-fusepy \
                  $(PACKAGE_PACKAGES) $(FUZZ_PACKAGES) $(TEST_PACKAGES_$(DEBIAN_RELEASE))
 
 # The tests that run again under the sanitizers: everything but the real-window

@@ -559,9 +559,11 @@ void CMainDialog::UpdateEditMenu()
 }
 
 // The time sort's rules with the time the files were shot: oldest first,
-// stable, entries whose file is gone drop out, nothing selected afterwards.
-// The headers are read on a thread of their own; past a moment a progress
-// window shows the count, and cancelling it leaves the list as it was.
+// stable, entries whose file is gone drop out. Then, as after a drop, the
+// list has the focus and the earliest shot is selected, so that Enter starts
+// the walk there. The headers are read on a thread of their own; past a
+// moment a progress window shows the count, and cancelling it leaves the
+// list as it was.
 void CMainDialog::OnShotTimeSort()
 {
     std::vector<CString> names;
@@ -583,6 +585,10 @@ void CMainDialog::OnShotTimeSort()
     m_fileList.ResetContent();
     for (const CString& entry : job.Ordered())
         m_fileList.InsertString(-1, entry);
+    // A list that had the focus keeps it and hears of no focus move, and
+    // the reset has cleared its selection.
+    m_fileList.SetFocus();
+    m_fileList.SetCurSel(0);
 }
 
 // Folders and files dropped from a file manager: taken as the folder browser

@@ -29,11 +29,9 @@ e2e_start_app
 
 e2e_number_and_scan "$dir"
 e2e_keys alt+v s
-no_selection() { ! e2e_has_selection "$1"; }
-e2e_poll 5 no_selection "$MAIN_WINDOW" || fail "an entry is still selected after the shooting-time order"
-# To the rename button and back: the list's focus rule selects the first entry.
-e2e_keys Tab shift+Tab
-e2e_poll 5 e2e_has_selection "$MAIN_WINDOW" || fail "no entry selected when the list got the focus"
+# The walk starts at once: the list keeps the focus with the earliest shot
+# selected, which the numbers below show.
+e2e_poll 5 e2e_has_selection "$MAIN_WINDOW" || fail "no entry selected after the shooting-time order"
 
 for round in 1 2 3; do
     e2e_rename_selected "$round" photo

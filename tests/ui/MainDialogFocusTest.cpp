@@ -303,4 +303,60 @@ TEST_F(MainDialogFocusTest, ComingBackFromAnotherApplicationSelectsEntryZeroWhen
     EXPECT_EQ(NestedRuns(), 0);
 }
 
+// Leaving the menus, by Escape or by Alt, gives the focus back to the control
+// that had it, also when a menu was opened by its key while the menu bar
+// itself had the focus (after Escape had closed another menu, or after Alt).
+// The focus only comes back: the list's focus rule does not fire again.
+TEST_F(MainDialogFocusTest, LeavingTheMenusGivesTheFocusBackToItsControl)
+{
+    using Keys = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const Keys escapeFromTwoMenus = {{Qt::Key_E, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier},
+                                     {Qt::Key_V, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier},
+                                     {Qt::Key_Escape, Qt::NoModifier}};
+    const Keys altClosesTheSecondMenu = {{Qt::Key_E, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier},
+                                         {Qt::Key_V, Qt::AltModifier}, {Qt::Key_Alt, Qt::NoModifier}};
+    const Keys altThenAMenusKey = {{Qt::Key_Alt, Qt::NoModifier}, {Qt::Key_H, Qt::AltModifier},
+                                   {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+    const Keys oneMenu = {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_Escape, Qt::NoModifier},
+                          {Qt::Key_Escape, Qt::NoModifier}};
+    struct Row {
+        const char* label;
+        int focus;
+        const Keys* keys;
+    };
+    const Row rows[] = {
+        {"the list; Alt+E, Escape, Alt+V, Escape, Escape", IDC_FILE_LIST, &escapeFromTwoMenus},
+        {"the list; Alt+E, Escape, Alt+V, Alt", IDC_FILE_LIST, &altClosesTheSecondMenu},
+        {"the list; Alt, Alt+H, Escape, Escape", IDC_FILE_LIST, &altThenAMenusKey},
+        {"the list; Alt+F, Escape, Escape", IDC_FILE_LIST, &oneMenu},
+        {"the directory field; Alt+E, Escape, Alt+V, Escape, Escape", IDC_DIRECTORY, &escapeFromTwoMenus},
+        {"button 1005; Alt, Alt+H, Escape, Escape", IDC_ADD_ALL_FILES, &altThenAMenusKey},
+    };
+    Run([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(dlg)));
+        ListFiles();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            TabTo(IDC_FILE_LIST);
+            SelectEntryTwo();
+            TabTo(row.focus);
+            for (const auto& [key, modifiers] : *row.keys)
+                PressKey(dlg, key, modifiers);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu is still open";
+            EXPECT_EQ(FocusedControl(dlg), row.focus);
+            EXPECT_EQ(dlg.m_fileList.GetCurSel(), 2) << "the focus came back, it did not arrive";
+        }
+        // The keys work again: Down moves the selection, Escape ends the program.
+        TabTo(IDC_FILE_LIST);
+        SelectEntryTwo();
+        for (const auto& [key, modifiers] : escapeFromTwoMenus)
+            PressKey(dlg, key, modifiers);
+        PressKey(dlg, Qt::Key_Down);
+        EXPECT_EQ(dlg.m_fileList.GetCurSel(), 3);
+        PressKey(dlg, Qt::Key_Escape);
+        EXPECT_FALSE(WidgetOf(dlg)->isVisible()) << "Escape ends the program";
+    });
+    EXPECT_EQ(NestedRuns(), 0);
+}
+
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -270,4 +273,59 @@ TEST(PreviewDecoder, OnlyTheNewestRequestIsShown)
     decoder.Request("ahead");
     EXPECT_EQ(decoder.Shown().back(), "ahead") << "the one prepared ahead is shown at once";
     EXPECT_EQ(decoder.Started(), 3);
+}
+
+// A decode that waits for a read that does not end (a slow card, a hung
+// share) keeps nothing waiting: the decoder goes at once, and what the
+// decode finishes later is thrown away.
+TEST(PreviewDecoder, LettingGoWaitsForNoDecode)
+{
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false;
+        bool open = false;
+        bool returned = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    auto open = [gate] {
+        std::lock_guard lock(gate->mutex);
+        gate->open = true;
+        gate->changed.notify_all();
+    };
+    auto decoder = std::make_unique<ScriptedPreviewDecoder>([gate](const std::string&) {
+        std::unique_lock lock(gate->mutex);
+        gate->entered = true;
+        gate->changed.notify_all();
+        gate->changed.wait(lock, [&gate] { return gate->open; });
+        gate->returned = true;
+        gate->changed.notify_all();
+        return QImage(4, 4, QImage::Format_RGB32);
+    });
+    decoder->Request("on a slow card");
+    {
+        std::unique_lock lock(gate->mutex);
+        ASSERT_TRUE(gate->changed.wait_for(lock, std::chrono::seconds(5), [&gate] { return gate->entered; }));
+    }
+    // Should the decoder wait for the read after all, this ends the read in
+    // the end, so that the test fails rather than hangs.
+    std::thread deadline([gate, open] {
+        std::unique_lock lock(gate->mutex);
+        if (!gate->changed.wait_for(lock, std::chrono::seconds(5), [&gate] { return gate->open; })) {
+            lock.unlock();
+            open();
+        }
+    });
+    decoder.reset();
+    bool stillReading = false;
+    {
+        std::lock_guard lock(gate->mutex);
+        stillReading = !gate->open;
+    }
+    open();
+    deadline.join();
+    EXPECT_TRUE(stillReading) << "letting the decoder go waited for the read";
+
+    std::unique_lock lock(gate->mutex);
+    EXPECT_TRUE(gate->changed.wait_for(lock, std::chrono::seconds(5), [&gate] { return gate->returned; }));
 }

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <algorithm>
@@ -45,6 +47,17 @@ protected:
         Click(IDC_ADD_ALL_FILES);
     }
     void SortByShotTime() { MenuAction(ID_VIEW_SHOT_TIME_SORT)->trigger(); }
+    // The main window's loop runs on through several of the progress
+    // window's polls (one each 100 ms): a timer of that period, started now,
+    // ticks three times.
+    static void RunThroughProgressPolls()
+    {
+        QTimer poll;
+        int ticks = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&ticks] { ++ticks; });
+        poll.start(100);
+        EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 3; }, 5000));
+    }
 };
 
 TEST_F(ShotTimeSortTest, OrdersByTheTimeReadAndFallsBackToLastWrite)
@@ -67,7 +80,8 @@ TEST_F(ShotTimeSortTest, OrdersByTheTimeReadAndFallsBackToLastWrite)
         EXPECT_EQ(seen.Structural(), 1) << "and no rows inserted after it";
         // notes.txt was written now, long after 2022: last in the order.
         EXPECT_EQ(Entries(), (Names{"b.jpg", "c.jpg", "a.jpg", "notes.txt"}));
-        EXPECT_EQ(ViewSelection(), -1) << "nothing selected, as after the time sort";
+        EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
+        EXPECT_EQ(ViewSelection(), 0) << "the earliest shot selected";
     });
     EXPECT_EQ(ProgressRuns(), 0) << "a quick order shows no progress window";
 }
@@ -113,6 +127,109 @@ TEST_F(ShotTimeSortTest, ProgressWindowShowsTheCountAndEscapeLeavesTheListAsItWa
     });
     EXPECT_EQ(ProgressRuns(), 1);
     EXPECT_LT(reads.load(), kFiles) << "cancelling stopped the reading";
+}
+
+// Afterwards the walk starts at the earliest shot: the list has the focus
+// and entry 0 is selected, wherever the focus was, so Enter renames it.
+TEST_F(ShotTimeSortTest, TheListThenHasTheFocusAndTheEarliestShotIsSelected)
+{
+    struct Row {
+        const char* label;
+        int focus;
+        std::chrono::milliseconds readTime;  // the progress window shows past half a second
+    };
+    const Row rows[] = {
+        {"from the list, whose selection the new order clears", IDC_FILE_LIST, std::chrono::milliseconds(0)},
+        {"from the list, through the progress window", IDC_FILE_LIST, std::chrono::milliseconds(150)},
+        {"from the directory field", IDC_DIRECTORY, std::chrono::milliseconds(0)},
+        {"from button 1005", IDC_ADD_ALL_FILES, std::chrono::milliseconds(0)},
+    };
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        MakeFile(name);
+    const std::map<std::string, FileTicks> shot = {{"a.jpg", kBase + 4 * kSecond},
+                                                   {"b.jpg", kBase + 2 * kSecond},
+                                                   {"c.jpg", kBase + kSecond},
+                                                   {"d.jpg", kBase + 3 * kSecond},
+                                                   {"e.jpg", kBase + 5 * kSecond}};
+    std::chrono::milliseconds readTime{0};
+    dlg.m_readShotTime = [&shot, &readTime](const std::string& path) -> std::optional<FileTicks> {
+        std::this_thread::sleep_for(readTime);
+        return shot.at(std::filesystem::path(path).filename().string());
+    };
+    Run([&] {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            ListFolder();
+            PressKey(dlg, Qt::Key_End);
+            TabTo(row.focus);
+            readTime = row.readTime;
+            if (row.readTime.count() > 0)
+                scripted_modal::Expect([](const ScriptedRun&) {});
+            PressKey(dlg, Qt::Key_V, Qt::AltModifier);
+            PressKey(dlg, Qt::Key_S);
+            ASSERT_EQ(Entries(), (Names{"c.jpg", "b.jpg", "d.jpg", "a.jpg", "e.jpg"}));
+            EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
+            EXPECT_EQ(dlg.m_fileList.GetCurSel(), 0);
+            EXPECT_EQ(ViewSelection(), 0);
+
+            QString oldName;
+            scripted_modal::Expect([&oldName](const ScriptedRun& run) {
+                oldName = TextOfControl(FindChildByControlId(run, IDC_OLD_NAME));
+                PressKey(WindowOf(run), Qt::Key_Escape);
+            });
+            PressKey(dlg, Qt::Key_Return);
+            EXPECT_EQ(oldName, QStringLiteral("c.jpg")) << "Enter opens the earliest shot";
+        }
+    });
+    EXPECT_EQ(ProgressRuns(), 1);
+}
+
+// Escape while the files are still being read: the program runs on, with
+// its list and its undo history, and the order can be asked for again.
+TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
+{
+    constexpr int kFiles = 20;
+    for (int i = 0; i < kFiles; ++i)
+        MakeFile("f" + std::to_string(10 + i) + ".jpg");
+    std::atomic<int> reads{0};
+    // Long enough that Escape comes well before the end; shorter for the
+    // second order, which still takes long enough to show its window.
+    std::atomic<int> readMilliseconds{100};
+    dlg.m_readShotTime = [&reads, &readMilliseconds](const std::string&) -> std::optional<FileTicks> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(readMilliseconds.load()));
+        return kBase - static_cast<FileTicks>(++reads) * kSecond;  // each earlier than the one before
+    };
+    Run([&] {
+        ListFolder();
+        scripted_modal::Expect([](const ScriptedRun& run) {
+            TypeText(WindowOf(run), QStringLiteral("renamed"));
+            PressKey(WindowOf(run), Qt::Key_Return);
+        });
+        PressKey(dlg, Qt::Key_Return);
+        ASSERT_TRUE(std::filesystem::exists(Path("renamed.jpg")));
+        const Names before = Entries();
+
+        int readsAtEscape = 0;
+        scripted_modal::Expect([&](const ScriptedRun& run) {
+            readsAtEscape = reads.load();
+            PressKey(WindowOf(run), Qt::Key_Escape);
+        });
+        SortByShotTime();
+        EXPECT_LT(readsAtEscape, kFiles) << "the reading was over before Escape";
+        RunThroughProgressPolls();
+        EXPECT_EQ(Entries(), before);
+
+        PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(std::filesystem::exists(Path("f10.jpg"))) << "the rename was not undone";
+
+        reads = 0;
+        readMilliseconds = 40;
+        scripted_modal::Expect([](const ScriptedRun&) {});
+        SortByShotTime();
+        ASSERT_EQ(Entries().size(), static_cast<size_t>(kFiles));
+        EXPECT_EQ(Entries().front(), "f29.jpg") << "read last, shot first";
+    });
+    EXPECT_EQ(ProgressRuns(), 2);
 }
 
 TEST_F(ShotTimeSortTest, ProgressWindowClosesItselfWhenDone)

@@ -1,5 +1,6 @@
 #include "CWinApp.h"
 
+#include "LeftWorkers.h"
 #include "PlatformSetUp.h"
 #include "ResourceTypes.h"
 #include "resource.h"
@@ -50,12 +51,14 @@ int AfxWinMain(int argc, char** argv)
     SetUpPlatform(app, AfxGetApp(), argc > 0 ? argv[0] : nullptr);
     if (g_app)
         g_app->InitInstance();
-    // Qt 6.4's Wayland back end can hang for good while it takes its
-    // connection down (its event thread waits in wl_display_read_events, the
-    // display's destructor waits for that thread), leaving a process behind
-    // with no window. Every rename is done by now and nothing is left to
-    // write, so there the process ends without that teardown.
-    if (app.platformName().startsWith(QLatin1String("wayland"))) {
+    // Every rename is done by now and nothing is left to write, so where
+    // Qt's teardown would do harm the process ends without it. Qt 6.4's
+    // Wayland back end can hang for good while it takes its connection down
+    // (its event thread waits in wl_display_read_events, the display's
+    // destructor waits for that thread), leaving a process behind with no
+    // window. A worker still waiting for a slow read would find Qt's image
+    // readers gone under it once its read returns.
+    if (app.platformName().startsWith(QLatin1String("wayland")) || WorkersLeftRunning()) {
         std::fflush(nullptr);
         std::_Exit(0);
     }

@@ -132,14 +132,16 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM)
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM)
 {
-    QWidget* widget = Widget(*this);
     CDialog* dialog = m_dialog;
-    if (message != WM_COMMAND || !widget || !dialog)
+    if (message != WM_COMMAND || !Widget(*this) || !dialog || !StateOf(*dialog).window)
         return FALSE;
     const int id = static_cast<int>(wParam & 0xFFFF);
     const int code = static_cast<int>((wParam >> 16) & 0xFFFF);
+    // Queued on the dialog's run: a message still waiting when the dialog
+    // ends is dropped with the run.
     QMetaObject::invokeMethod(
-        widget, [dialog, id, code] { DispatchCommand(*dialog, id, code); }, Qt::QueuedConnection);
+        StateOf(*dialog).window->RunScope(), [dialog, id, code] { DispatchCommand(*dialog, id, code); },
+        Qt::QueuedConnection);
     return TRUE;
 }
 

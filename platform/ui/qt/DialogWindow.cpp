@@ -65,6 +65,7 @@ DialogWindow* DialogWindow::IdleChild(QWidget& owner, int templateId)
 void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
 {
     m_dialog = &dialog;
+    m_runScope = new QObject(this);
     m_keyboard.emplace(dialog, *this, m_controls, [this](int id, Qt::FocusReason reason) { FocusControl(id, reason); });
     setWindowTitle(ToQString(tmpl.caption));
     const QFont font = DialogFont(tmpl, ScreenFor(parentWidget()));
@@ -72,6 +73,8 @@ void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
     const BaseUnits units = MeasureBaseUnits(font);
 
     m_menuBar = tmpl.menuId != 0 ? BuildMenuBar(dialog, tmpl.menuId, this) : nullptr;
+    if (m_menuBar)
+        m_menuBar->installEventFilter(this);
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     const int width = DialogUnitsToPixelsX(tmpl.cx, units);
     const int height = DialogUnitsToPixelsY(tmpl.cy, units);
@@ -100,6 +103,8 @@ void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
 
 void DialogWindow::Detach()
 {
+    delete m_runScope;
+    m_runScope = nullptr;
     m_controls.clear();
     delete m_client;
     m_client = nullptr;
@@ -163,6 +168,11 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_dialog)
         return false;
+    if (watched == m_menuBar) {
+        if (event->type() == QEvent::Shortcut)
+            HandBackBeforeMenuKey();
+        return false;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -178,6 +188,21 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+// Qt's menu bar gives the focus back, when its menus close, to the widget
+// that had it when a menu's key opened one. With the menu bar itself in
+// focus (Alt pressed alone, or a menu left with Escape) it would record
+// itself and keep the focus for good: no control would take a key. The
+// control the dialog remembers has it first, so the menu bar records that
+// one; the focus model hears of no move, as there was none.
+void DialogWindow::HandBackBeforeMenuKey()
+{
+    if (!m_menuBar->hasFocus())
+        return;
+    QWidget* control = Control(StateOf(*m_dialog).focus.Focused());
+    if (control)
+        control->setFocus(Qt::MenuBarFocusReason);
 }
 
 bool DialogWindow::event(QEvent* event)

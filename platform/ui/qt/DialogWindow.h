@@ -30,8 +30,12 @@ public:
     static DialogWindow* IdleChild(QWidget& owner, int templateId);
     // Builds the controls of tmpl for dialog, in a window no dialog runs in.
     void Attach(CDialog& dialog, const DialogTemplate& tmpl);
-    // Lets the dialog go: its controls and menu bar are deleted, the window stays.
+    // Lets the dialog go: its controls, its menu bar and its run's objects
+    // are deleted, the window stays.
     void Detach();
+    // The parent of what reports to the running dialog later; deleted, and
+    // with it every timer and queued call it holds, when the dialog lets go.
+    QObject* RunScope() const { return m_runScope; }
 
     // The control with that number, or nullptr.
     QWidget* Control(int id) const;
@@ -53,10 +57,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void HandBackBeforeMenuKey();
+
     const int m_templateId;
     CDialog* m_dialog = nullptr;
     QMenuBar* m_menuBar = nullptr;
     QWidget* m_client = nullptr;
+    QObject* m_runScope = nullptr;
     std::vector<DialogControl> m_controls;
     std::optional<DialogKeyboard> m_keyboard;
 };

@@ -30,11 +30,13 @@ Qt::DropAction HarmlessAction(Qt::DropActions possible)
 }
 
 // The handler runs after the drop has been answered: a message box it shows
-// would otherwise hold the file manager's drag until it is closed.
-void DispatchLater(CDialog& dialog, QWidget& window, const DroppedData& data)
+// would otherwise hold the file manager's drag until it is closed. Queued on
+// the target, which ends with the dialog's run, so a drop still waiting then
+// is dropped with it.
+void DispatchLater(QObject& target, CDialog& dialog, QWidget& window, const DroppedData& data)
 {
     QMetaObject::invokeMethod(
-        &window,
+        &target,
         [&dialog, &window, data] {
             DialogState& state = StateOf(dialog);
             if (state.window != &window || state.focus.InModalChild())
@@ -52,7 +54,10 @@ void DispatchLater(CDialog& dialog, QWidget& window, const DroppedData& data)
 
 }  // namespace
 
-DropTarget::DropTarget(CDialog& dialog, QWidget& window) : QObject(&window), m_dialog(dialog), m_window(window) {}
+DropTarget::DropTarget(CDialog& dialog, QWidget& window, QObject& run)
+    : QObject(&run), m_dialog(dialog), m_window(window)
+{
+}
 
 bool DropTarget::Takes(const QMimeData* data) const
 {
@@ -84,7 +89,7 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event)
         // have changed before the release.
         drop->setDropAction(action);
         drop->accept();
-        DispatchLater(m_dialog, m_window, DroppedData{drop->mimeData()->data(kUriList).toStdString()});
+        DispatchLater(*this, m_dialog, m_window, DroppedData{drop->mimeData()->data(kUriList).toStdString()});
         return true;
     }
     // Qt enters a control before it moves over it, so the verdict asked on
@@ -147,15 +152,15 @@ void DropTarget::EndRefusal()
 
 void AcceptDrops(CDialog& dialog, bool accept)
 {
-    QWidget* window = StateOf(dialog).window;
+    DialogWindow* window = StateOf(dialog).window;
     if (!window)
         return;
-    for (DropTarget* target : window->findChildren<DropTarget*>(Qt::FindDirectChildrenOnly))
+    for (DropTarget* target : window->RunScope()->findChildren<DropTarget*>(Qt::FindDirectChildrenOnly))
         delete target;
     window->setAcceptDrops(accept);
     if (!accept)
         return;
-    auto* target = new DropTarget(dialog, *window);
+    auto* target = new DropTarget(dialog, *window, *window->RunScope());
     window->installEventFilter(target);
     // Controls that take drops of their own (the edits take text) would get
     // the drag before the window does.

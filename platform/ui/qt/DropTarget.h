@@ -19,7 +19,8 @@ class QWindow;
 class DropTarget : public QObject {
     Q_OBJECT
 public:
-    DropTarget(CDialog& dialog, QWidget& window);
+    // Lives in run, the dialog's run in window, and ends with it.
+    DropTarget(CDialog& dialog, QWidget& window, QObject& run);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

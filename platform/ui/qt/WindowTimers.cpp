@@ -1,5 +1,7 @@
-// CWnd's timers: a QTimer per id, owned by the dialog's window, so a timer
-// never outlives the window it reports to.
+// CWnd's timers: a QTimer per id, owned by the dialog's run in its window.
+// The window can outlive the dialog (a later dialog of the same template runs
+// in it), the run cannot: a timer left running when the dialog ended goes
+// with the run and never reaches the dialog object, which may be gone.
 
 #include "CWnd.h"
 
@@ -18,19 +20,19 @@ QString TimerName(UINT_PTR id)
     return QStringLiteral("sorabun-timer-%1").arg(static_cast<qulonglong>(id));
 }
 
-QWidget* TimerOwner(const CWnd& window)
+QObject* TimerOwner(const CWnd& window)
 {
     CDialog* dialog = FrameworkAccess::OwningDialog(window);
-    if (!dialog)
+    if (!dialog || !StateOf(*dialog).window)
         return nullptr;
-    return StateOf(*dialog).window;
+    return StateOf(*dialog).window->RunScope();
 }
 
 }  // namespace
 
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse)
 {
-    QWidget* owner = TimerOwner(*this);
+    QObject* owner = TimerOwner(*this);
     if (!owner || id == 0)
         return 0;
     auto* timer = owner->findChild<QTimer*>(TimerName(id), Qt::FindDirectChildrenOnly);
@@ -46,7 +48,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse)
 
 BOOL CWnd::KillTimer(UINT_PTR id)
 {
-    QWidget* owner = TimerOwner(*this);
+    QObject* owner = TimerOwner(*this);
     auto* timer = owner ? owner->findChild<QTimer*>(TimerName(id), Qt::FindDirectChildrenOnly) : nullptr;
     if (!timer)
         return FALSE;

@@ -4,19 +4,18 @@
 // that waited, and a finished decode that is no longer wanted is kept in the
 // cache but not shown. When nothing else is wanted, the entry after the one
 // on show is decoded ahead, so it shows at once when the walk gets there.
+// Letting the decoder go never waits for a decode under way: a read from a
+// slow card or a hung network share can take as long as it likes, and the
+// window, or the program, ends at once.
 
-#include "PreviewCache.h"
 #include "PreviewJob.h"
 #include "PreviewResult.h"
 
 #include <QObject>
 
-#include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <thread>
 
 class PreviewDecoder : public QObject {
     Q_OBJECT
@@ -24,6 +23,7 @@ public:
     using Load = std::function<PreviewResult(const PreviewJob&)>;
 
     explicit PreviewDecoder(Load load);
+    // A decode under way is left to finish on its own and is thrown away.
     ~PreviewDecoder() override;
 
     // Asks for current, and for next ahead of need. When the cache holds
@@ -31,11 +31,11 @@ public:
     void Request(const PreviewJob& current, const std::optional<PreviewJob>& next);
     // Nothing is wanted any more; nothing more will be shown.
     void Cancel();
-    void ClearCache() { m_cache.Clear(); }
+    void ClearCache();
     // Whether job would be answered at once, from the cache.
-    bool Holds(const PreviewJob& job) const { return m_cache.Contains(job); }
+    bool Holds(const PreviewJob& job) const;
 
-    int DecodesStarted() const { return m_decodesStarted.load(); }
+    int DecodesStarted() const;
     bool Busy() const;
 
 signals:
@@ -43,18 +43,11 @@ signals:
     void decoded(const PreviewResult& result);
 
 private:
-    void Run();
+    // What the decoding thread uses: it outlives the decoder while a decode
+    // that was let go finishes.
+    struct Shared;
+    static void Run(const std::shared_ptr<Shared>& shared);
     void Deliver(quint64 generation, const PreviewResult& result);
 
-    Load m_load;
-    PreviewCache m_cache;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::optional<PreviewJob> m_wanted;   // the newest request, until taken
-    std::optional<PreviewJob> m_ahead;    // decoded when nothing is wanted
-    quint64 m_generation = 0;             // of the newest request
-    bool m_decoding = false;
-    bool m_stop = false;
-    std::atomic<int> m_decodesStarted{0};
-    std::thread m_thread;
+    std::shared_ptr<Shared> m_shared;
 };
