@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -140,7 +141,8 @@ TEST_F(ShotTimeSortTest, TheListThenHasTheFocusAndTheEarliestShotIsSelected)
     };
     const Row rows[] = {
         {"from the list, whose selection the new order clears", IDC_FILE_LIST, std::chrono::milliseconds(0)},
-        {"from the list, through the progress window", IDC_FILE_LIST, std::chrono::milliseconds(150)},
+        // Five reads of 400 ms on up to four threads: past the half second that brings the window.
+        {"from the list, through the progress window", IDC_FILE_LIST, std::chrono::milliseconds(400)},
         {"from the directory field", IDC_DIRECTORY, std::chrono::milliseconds(0)},
         {"from button 1005", IDC_ADD_ALL_FILES, std::chrono::milliseconds(0)},
     };
@@ -193,11 +195,18 @@ TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
         MakeFile("f" + std::to_string(10 + i) + ".jpg");
     std::atomic<int> reads{0};
     // Long enough that Escape comes well before the end; shorter for the
-    // second order, which still takes long enough to show its window.
+    // second order, whose twenty reads on up to four threads still take long
+    // enough to show its window. Files are read several at a time, in no
+    // fixed order: the time comes from the name, each earlier than the last.
     std::atomic<int> readMilliseconds{100};
-    dlg.m_readShotTime = [&reads, &readMilliseconds](const std::string&) -> std::optional<FileTicks> {
+    dlg.m_readShotTime = [&reads, &readMilliseconds](const std::string& path) -> std::optional<FileTicks> {
         std::this_thread::sleep_for(std::chrono::milliseconds(readMilliseconds.load()));
-        return kBase - static_cast<FileTicks>(++reads) * kSecond;  // each earlier than the one before
+        ++reads;
+        const std::string name = std::filesystem::path(path).stem().string();
+        int number = 0;
+        if (std::from_chars(name.data() + 1, name.data() + name.size(), number).ec != std::errc())
+            return std::nullopt;  // "renamed"
+        return kBase - static_cast<FileTicks>(number) * kSecond;
     };
     Run([&] {
         ListFolder();
@@ -223,11 +232,11 @@ TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
         EXPECT_TRUE(std::filesystem::exists(Path("f10.jpg"))) << "the rename was not undone";
 
         reads = 0;
-        readMilliseconds = 40;
+        readMilliseconds = 150;
         scripted_modal::Expect([](const ScriptedRun&) {});
         SortByShotTime();
         ASSERT_EQ(Entries().size(), static_cast<size_t>(kFiles));
-        EXPECT_EQ(Entries().front(), "f29.jpg") << "read last, shot first";
+        EXPECT_EQ(Entries().front(), "f29.jpg") << "the last name was shot first";
     });
     EXPECT_EQ(ProgressRuns(), 2);
 }
