@@ -19,9 +19,9 @@ bool HasHeaders(const WIN32_FIND_DATAA& found)
     return !(found.dwFileAttributes & (kDirectory | kDevice));
 }
 
-// The readers take a path; this one leads through the held folder, so the
-// file read is the one looked up, wherever the folder's path leads now.
-std::optional<std::string> PathThrough(const FolderHandle& folder, const CString& name)
+// The readers take a path; this one leads through the opened folder, so the
+// file read is the one looked up there.
+std::optional<std::string> PathThrough(const OpenedFolder& folder, const CString& name)
 {
     const std::optional<std::string> relative = NativeRelativePath(name);
     if (!relative || !folder.IsOpen())
@@ -63,14 +63,16 @@ void ShotTimeJob::Run()
 {
     std::vector<ShotEntry> entries;
     entries.reserve(m_names.size());
+    // Open for this run only: between runs the folder is not held.
+    const OpenedFolder folder = m_folder.Reopen();
     FileFinder finder;
     WIN32_FIND_DATAA found;
     for (const CString& name : m_names) {
         if (m_cancelled)
             break;
-        if (finder.FindFileIn(m_folder, name, found)) {
+        if (finder.FindFileIn(folder, name, found)) {
             ShotEntry entry{found.cFileName, TicksOf(found.ftLastWriteTime), std::nullopt};
-            const std::optional<std::string> path = PathThrough(m_folder, name);
+            const std::optional<std::string> path = PathThrough(folder, name);
             if (path && HasHeaders(found))
                 entry.shot = m_reader(*path);
             entries.push_back(std::move(entry));
