@@ -538,23 +538,29 @@ TEST_F(RenameCommandTest, ARenameWhereTheListedFolderIsNoLongerAtItsPathIsRefuse
 
 // Only the entry the list showed is renamed: a link, a folder or another
 // file put under its name since the scan stays where it is, and so does the
-// listed file wherever it went.
+// listed file wherever it went. The scan lists a regular file from the
+// directory's own record, without looking at the file: one gone since is
+// refused as well.
 TEST_F(RenameCommandTest, WhatWasPutUnderAListedNameSinceIsNotRenamed)
 {
     struct Row {
         const char* label;
         void (*put)(const TempDirectory& dir);
+        const char8_t* message;
     };
     const Row rows[] = {
         {"a link to the file",
-         [](const TempDirectory& dir) { ASSERT_EQ(symlink("away.txt", dir.Path("a.txt").c_str()), 0); }},
+         [](const TempDirectory& dir) { ASSERT_EQ(symlink("away.txt", dir.Path("a.txt").c_str()), 0); },
+         kMsgRenameNotTheSameFile},
         {"a link to a folder",
          [](const TempDirectory& dir) {
              dir.MakeDirectory("elsewhere");
              ASSERT_EQ(symlink("elsewhere", dir.Path("a.txt").c_str()), 0);
-         }},
-        {"a folder", [](const TempDirectory& dir) { dir.MakeDirectory("a.txt"); }},
-        {"another file", [](const TempDirectory& dir) { dir.Write("a.txt", "stranger"); }},
+         },
+         kMsgRenameNotTheSameFile},
+        {"a folder", [](const TempDirectory& dir) { dir.MakeDirectory("a.txt"); }, kMsgRenameNotTheSameFile},
+        {"another file", [](const TempDirectory& dir) { dir.Write("a.txt", "stranger"); }, kMsgRenameNotTheSameFile},
+        {"nothing: the file is gone", [](const TempDirectory&) {}, kMsgCannotRename},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -572,34 +578,13 @@ TEST_F(RenameCommandTest, WhatWasPutUnderAListedNameSinceIsNotRenamed)
             PressKey(dlg, Qt::Key_Return);
             EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
         });
-        EXPECT_EQ(AsShown(seen.text), Utf8(kMsgRenameNotTheSameFile));
+        EXPECT_TRUE(seen.seen);
+        EXPECT_EQ(AsShown(seen.text), Utf8(row.message));
         EXPECT_EQ(dir.Snapshot(), after);
+        EXPECT_EQ(after.at("away.txt"), "content of a.txt");
         struct stat st {};
         EXPECT_EQ(lstat(dir.Path("x.txt").c_str(), &st), -1) << "something was renamed to x.txt";
     }
-}
-
-// The scan lists a regular file from the directory's own record, without
-// looking at the file: one removed since is refused when it is renamed.
-TEST_F(RenameCommandTest, AFileGoneSinceTheScanIsRefusedWithNothingTouched)
-{
-    TempDirectory dir;
-    WriteFiles(dir, {"a.txt", "b.txt"});
-    CMainDialog dlg;
-    SeenMessage seen;
-    Files after;
-    RunMainWindow(dlg, [&] {
-        ListDirectory(dlg, dir);
-        ASSERT_EQ(std::remove(dir.Path("a.txt").c_str()), 0);
-        after = dir.Snapshot();
-        ExpectRefusedRename(seen);
-        PressKey(dlg, Qt::Key_Return);
-        EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
-    });
-    EXPECT_TRUE(seen.seen);
-    EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
-    EXPECT_EQ(dir.Snapshot(), after);
-    EXPECT_EQ(after, (Files{{"b.txt", "content of b.txt"}}));
 }
 
 TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)
