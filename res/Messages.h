@@ -30,8 +30,7 @@ inline constexpr const char8_t* kMsgUnusableFolder = u8"名前に「\\」のあ�
 // the undo history) knows, and of a change of letter case on a full disk.
 inline constexpr const char8_t* kMsgRenameFolderChanged =
     u8"フォルダが移動されたか取り外されたため、名前を変更できません。";
-inline constexpr const char8_t* kMsgRenameNotTheSameFile =
-    u8"一覧に表示したときとは別のファイルになっているため、名前を変更できません。";
+inline constexpr const char8_t* kMsgRenameNotTheSameFile = u8"別のファイルに置き換わっているため、名前を変更できません。";
 inline constexpr const char8_t* kMsgRenameNoSpace = u8"空き容量がないため、名前を変更できません。";
 inline constexpr const char8_t* kMsgUndoFolderChanged =
     u8"フォルダが移動されたか取り外されたため、元に戻せません。";

@@ -1,5 +1,6 @@
 #include "FolderHandle.h"
 
+#include "LinuxPaths.h"
 #include "PathMapping.h"
 
 #include <fcntl.h>
@@ -30,8 +31,9 @@ int OpenFolder(const std::string& path)
 // A relative path is kept from the current directory of the moment it was
 // given, so that it names the same place for every later operation and in
 // every report.
-std::string Absolute(const std::string& path)
+std::string Absolute(const std::string& given)
 {
+    const std::string path = WithoutTrailingSeparators(given);
     if (path.starts_with('/'))
         return path;
     std::vector<char> buffer(4096);

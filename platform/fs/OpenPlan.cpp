@@ -12,14 +12,6 @@
 
 namespace {
 
-// "/a/b/" -> "/a/b"; "/" stays.
-std::string WithoutTrailingSeparators(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
 struct Looked {
     std::string path;
     bool folder = false;

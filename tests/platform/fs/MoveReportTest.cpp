@@ -3,6 +3,7 @@
 
 #include "MoveReport.h"
 
+#include "FileFinder.h"
 #include "TempDirectory.h"
 #include "Utf8.h"
 
@@ -69,6 +70,20 @@ TEST(MoveReport, TheFolderIsNamedByThePathItWasListedBy)
               "sorabun: cannot rename \"" + root.Path("before") +
                   "/a\" to \"b\": the folder's path no longer leads to the folder listed (moved, replaced or "
                   "unmounted) (No such file or directory)");
+}
+
+// The scan lists "folder/*.*" and hands on the folder it read: the line
+// names it as a person would write it.
+TEST(MoveReport, AListedFolderIsNamedWithOneSeparatorBeforeTheName)
+{
+    TempDirectory dir;
+    dir.Write("a", "");
+    FileFinder finder;
+    WIN32_FIND_DATAA found;
+    ASSERT_TRUE(finder.FindFirst(dir.Text() + CString("\\*.*"), found));
+    EXPECT_EQ(MoveFailureLine(finder.ListedFolder(), CString("a"), CString("b"), {MoveError::NotFound, ENOENT}),
+              "sorabun: cannot rename \"" + dir.Path() +
+                  "/a\" to \"b\": the file or its folder is gone (No such file or directory)");
 }
 
 TEST(MoveReport, NoFolderHeld)
