@@ -272,10 +272,12 @@ private:
         return SaveUnderFreeName(temporary, from);
     }
 
+    // A FUSE file system that does not answer statfs reports no blocks at
+    // all, and nothing free: that says nothing of its space.
     bool DiskIsFull() const
     {
         struct statvfs space;
-        return fstatvfs(m_folder, &space) == 0 && space.f_bavail == 0;
+        return fstatvfs(m_folder, &space) == 0 && space.f_blocks > 0 && space.f_bavail == 0;
     }
 
     // The way back is taken too (on FAT a file made under the new spelling
