@@ -2,12 +2,12 @@
 
 #include "CMainDialog.h"
 #include "CommandLine.h"
+#include "CommandLinePlan.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,14 +44,10 @@ std::string CurrentDirectory()
 // other refusals are the window's, as for a drop.
 int Open(const std::vector<std::string>& paths, char* program)
 {
-    const std::string cwd = CurrentDirectory();
-    std::vector<GivenPath> given;
-    for (const std::string& path : paths)
-        given.push_back({AbsolutePath(cwd, path), true});
-    theApp.m_startPlan = PlanOpening(given);
+    theApp.m_startPlan = PlanCommandLine(CurrentDirectory(), paths);
     if (theApp.m_startPlan.action == OpenAction::Missing) {
-        std::fprintf(stderr, "sorabun: %s: %s\n", theApp.m_startPlan.path.c_str(),
-                     std::strerror(theApp.m_startPlan.error));
+        for (const std::string& line : MissingPathLines(theApp.m_startPlan))
+            std::fprintf(stderr, "%s\n", line.c_str());
         return kUsageError;
     }
     // The toolkit reads options of its own from its arguments; a file named

@@ -1,8 +1,9 @@
 #pragma once
 // The renames of this run, for undo and redo. Held in memory only: the
 // history is gone when the program ends. Folder is what a step keeps of the
-// folder the rename happened in (the program keeps the folder itself, held
-// open, so undo reaches the file wherever the folder's path leads now).
+// folder the rename happened in, File what it keeps of the file it moved
+// (the program keeps both by device and inode, so that undo moves that file
+// in that folder or nothing).
 
 #include "CString.h"
 
@@ -10,20 +11,22 @@
 #include <vector>
 
 // One rename as the rename dialog made it: oldName in folder was moved to
-// newName (a "/" in newName led into a subfolder). position is the list entry
-// it replaced, a hint for finding the entry again.
-template <class Folder>
+// newName (a "/" in newName led into a subfolder). file is the file as it is
+// now, under newName while the step is done, under oldName once undone.
+// position is the list entry it replaced, a hint for finding the entry again.
+template <class Folder, class File>
 struct RenameStep {
     Folder folder;
+    File file;
     CString oldName;
     CString newName;
     int position = -1;
 };
 
-template <class Folder>
+template <class Folder, class File>
 class RenameHistory {
 public:
-    using Step = RenameStep<Folder>;
+    using Step = RenameStep<Folder, File>;
 
     // A new rename: what could be redone is gone.
     void Record(const Step& step)
@@ -32,12 +35,14 @@ public:
         m_steps.push_back(step);
         m_done = m_steps.size();
     }
-    // The step Undo would take back, or nullptr when there is none.
+    // The step Undo would take back, or nullptr when there is none. A move
+    // that changed the file without taking the step back (it ended under
+    // another name) records that in the step.
     const Step* NextUndo() const { return m_done == 0 ? nullptr : &m_steps[m_done - 1]; }
+    Step* NextUndo() { return m_done == 0 ? nullptr : &m_steps[m_done - 1]; }
     // The step Redo would make again, or nullptr when there is none.
     const Step* NextRedo() const { return m_done == m_steps.size() ? nullptr : &m_steps[m_done]; }
-    // The most recent step, undone or not, or nullptr.
-    const Step* Latest() const { return m_steps.empty() ? nullptr : &m_steps.back(); }
+    Step* NextRedo() { return m_done == m_steps.size() ? nullptr : &m_steps[m_done]; }
     // The file of NextUndo (NextRedo) was moved: the step changes side. A
     // refused move calls neither, so the step stays for another try.
     void Undone()

@@ -25,3 +25,24 @@ inline constexpr const char8_t* kMsgSeveralFolders = u8"フォルダは一つず
 inline constexpr const char8_t* kMsgFilesAndFolders = u8"フォルダとファイルは一緒に開けません。";
 inline constexpr const char8_t* kMsgFilesOfSeveralFolders = u8"一つのフォルダのファイルだけを選んでください。";
 inline constexpr const char8_t* kMsgUnusableFolder = u8"名前に「\\」のあるフォルダは開けません・・・。";
+
+// Refusals of a move whose folder or file is no longer the one the list (or
+// the undo history) knows, and of a change of letter case on a full disk.
+inline constexpr const char8_t* kMsgRenameFolderChanged =
+    u8"フォルダが移動されたか取り外されたため、名前を変更できません。";
+inline constexpr const char8_t* kMsgRenameNotTheSameFile = u8"別のファイルに置き換わっているため、名前を変更できません。";
+inline constexpr const char8_t* kMsgRenameNoSpace = u8"空き容量がないため、名前を変更できません。";
+inline constexpr const char8_t* kMsgUndoFolderChanged =
+    u8"フォルダが移動されたか取り外されたため、元に戻せません。";
+inline constexpr const char8_t* kMsgUndoNotTheSameFile = u8"別のファイルに置き換わっているため、元に戻せません。";
+inline constexpr const char8_t* kMsgUndoNoSpace = u8"空き容量がないため、元に戻せません。";
+inline constexpr const char8_t* kMsgRedoFolderChanged =
+    u8"フォルダが移動されたか取り外されたため、やり直せません。";
+inline constexpr const char8_t* kMsgRedoNotTheSameFile = u8"別のファイルに置き換わっているため、やり直せません。";
+inline constexpr const char8_t* kMsgRedoNoSpace = u8"空き容量がないため、やり直せません。";
+inline constexpr const char8_t* kMsgSortFolderChanged =
+    u8"フォルダが移動されたか取り外されたため、並べ替えできません。";
+// A change of letter case that failed half way, when the old name had been
+// taken meanwhile: the name asked for, then the name the file got instead.
+inline constexpr const char8_t* kMsgSavedUnderFreeName =
+    u8"「%s」に変更できず、元の名前にも戻せなかったため、ファイルを「%s」という名前にしました。";

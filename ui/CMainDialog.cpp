@@ -17,6 +17,7 @@
 #include "LoadString.h"
 #include "Messages.h"
 #include "MoveFile.h"
+#include "MoveMessages.h"
 #include "MoveReport.h"
 #include "OpenFileResult.h"
 #include "ShotTimeReader.h"
@@ -45,31 +46,16 @@ bool IsListed(const CListBox& list, const CString& name)
     return false;
 }
 
-// Why a move back (or forth again) did not happen, in the person's words.
-const char8_t* HistoryFailure(MoveError error, bool undoing)
+// Tells why a move of undo or redo did not go as asked: the cause on
+// standard error, the message in the window.
+void ReportStepMove(CWnd& window, const CMainDialog::Step& step, const CString& from, const CString& to,
+                    const MoveResult& moved, MoveKind kind)
 {
-    switch (error) {
-    case MoveError::NameTaken:
-        return undoing ? kMsgUndoNameTaken : kMsgRedoNameTaken;
-    case MoveError::NotFound:
-        return undoing ? kMsgUndoFileGone : kMsgRedoFileGone;
-    case MoveError::None:
-    case MoveError::Unmappable:
-    case MoveError::Refused:
-        break;
-    }
-    return undoing ? kMsgUndoFailed : kMsgRedoFailed;
-}
-
-// The folder a new step is made in, shared with the latest step when that
-// was made in the same folder: a long walk holds one handle, not one a step.
-CMainDialog::RenameFolder ShareFolder(const RenameHistory<CMainDialog::RenameFolder>& history,
-                                      const FolderHandle& folder)
-{
-    const auto* latest = history.Latest();
-    if (latest && latest->folder && latest->folder->IsSameFolder(folder))
-        return latest->folder;
-    return std::make_shared<const FolderHandle>(folder);
+    std::fprintf(stderr, "%s\n", MoveFailureLine(step.folder, from, to, moved).c_str());
+    if (moved.error == MoveError::SavedUnderFreeName)
+        window.MessageBox(SavedUnderFreeNameMessage(to, moved.landedAs));
+    else
+        window.MessageBox(MoveFailureMessage(moved.error, kind));
 }
 
 // Below this a shooting-time order ends before anyone would notice a wait.
@@ -248,10 +234,13 @@ BOOL CMainDialog::ScanDirectory()
         return FALSE;
     }
     m_fileList.ResetContent();
+    m_listedFiles.Clear();
     m_listFolder = finder.ListedFolder();
     do {
-        if (!IsExcludedAttribute(findData.dwFileAttributes))
-            m_fileList.AddString(findData.cFileName);
+        if (IsExcludedAttribute(findData.dwFileAttributes))
+            continue;
+        m_fileList.AddString(findData.cFileName);
+        m_listedFiles.Remember(findData.cFileName, findData.identity);
     } while (finder.FindNext(findData));
     finder.Close();
 
@@ -302,6 +291,7 @@ void CMainDialog::OnSelectFiles()
             if (!IsListed(m_fileList, name))
                 m_fileList.AddString(name);
         }
+        RememberFiles(picked.names);
         UpdateData(FALSE);
         return;
     }
@@ -314,16 +304,30 @@ void CMainDialog::OnSelectFiles()
     UpdateData(TRUE);
     if (!IsListed(m_fileList, name))
         m_fileList.AddString(name);
+    RememberFiles({name});
     UpdateData(FALSE);
 }
 
-// A folder that cannot be held (gone since it was picked) is no folder the
+// A folder that cannot be found (gone since it was picked) is no folder the
 // list has: the list starts again, and its renames are refused.
 void CMainDialog::TakeFolder(FolderHandle&& folder)
 {
-    if (!m_listFolder.IsSameFolder(folder))
+    if (!m_listFolder.IsSameFolder(folder)) {
         m_fileList.ResetContent();
+        m_listedFiles.Clear();
+    }
     m_listFolder = std::move(folder);
+}
+
+void CMainDialog::RememberFiles(const std::vector<CString>& names)
+{
+    const OpenedFolder folder = m_listFolder.Reopen();
+    FileFinder finder;
+    WIN32_FIND_DATAA found;
+    for (const CString& name : names) {
+        // A name that finds nothing stands for no file, and is never moved.
+        m_listedFiles.Remember(name, finder.FindFileIn(folder, name, found) ? found.identity : FileIdentity{});
+    }
 }
 
 void CMainDialog::OnFileSelectAdd()
@@ -350,6 +354,9 @@ void CMainDialog::OnBrowse()
 // whose file is gone drop out. Nothing is selected afterwards.
 void CMainDialog::OnTimeSort()
 {
+    if (!ListFolderStillThere())
+        return;
+    const OpenedFolder folder = m_listFolder.Reopen();
     const int count = m_fileList.GetCount();
     TimeSortList timeList;
     FileFinder finder;
@@ -357,7 +364,7 @@ void CMainDialog::OnTimeSort()
     CString name;
     for (int i = 0; i < count; ++i) {
         m_fileList.GetText(i, name);
-        if (!finder.FindFileIn(m_listFolder, name, findData))
+        if (!finder.FindFileIn(folder, name, findData))
             continue;
         timeList.InsertByTime(
             {findData.ftLastWriteTime.dwLowDateTime, findData.ftLastWriteTime.dwHighDateTime, findData.cFileName});
@@ -395,6 +402,7 @@ void CMainDialog::OnClearList()
 {
     m_fileList.ResetContent();
     m_listFolder.Close();
+    m_listedFiles.Clear();
     UpdateData(FALSE);  // unread edits go back to the members' values
 }
 
@@ -427,15 +435,18 @@ void CMainDialog::OnRename()
     dlgRename.m_extMode = m_extMode;
     dlgRename.m_autoNumber = m_autoNumber;
     // The file the list shows, in its own folder: the field may name another
-    // by now, and the folder may have been moved or replaced under its path.
+    // by now; a folder moved or replaced under its path since, or another
+    // entry put under the name, is refused rather than renamed.
     dlgRename.m_folder = m_listFolder;
+    dlgRename.m_oldFile = m_listedFiles.Find(oldName);
     dlgRename.m_sequence = index + 1;
 
     if (dlgRename.DoModal() == IDOK) {
         // In place, unsorted: the list stays in the order being worked through.
         m_fileList.DeleteString(index);
         m_fileList.InsertString(index, dlgRename.m_newName);
-        m_history.Record({ShareFolder(m_history, m_listFolder), oldName, dlgRename.m_newName, index});
+        m_listedFiles.Remember(dlgRename.m_newName, dlgRename.m_movedFile);
+        m_history.Record({m_listFolder, dlgRename.m_movedFile, oldName, dlgRename.m_newName, index});
         UpdateEditMenu();
         // The list's focus handler selected entry 0 as the focus came back to
         // it when the dialog closed; this selection comes after and stays.
@@ -475,64 +486,75 @@ void CMainDialog::CheckPreviewItem()
         menu->CheckMenuItem(ID_VIEW_PREVIEW, MF_BYCOMMAND | (m_preview.IsOpen() ? MF_CHECKED : MF_UNCHECKED));
 }
 
-// Ctrl+Z outside the edit fields, and the menu item. The file gets its old
-// name back with the move that never replaces; its entry follows where the
-// list still shows it, and is selected so that Enter renames it again.
+// Ctrl+Z outside the edit fields, and the menu item. The file the step moved,
+// and no other under its name, gets its old name back with the move that
+// never replaces; its entry follows where the list still shows it, and is
+// selected so that Enter renames it again.
 void CMainDialog::OnEditUndo()
 {
-    const auto* next = m_history.NextUndo();
+    Step* next = m_history.NextUndo();
     if (!next)
         return;
-    const RenameStep<RenameFolder> step = *next;
-    const MoveResult moved = MoveFileIn(*step.folder, step.newName, step.oldName);
+    const Step step = *next;
+    const MoveResult moved = MoveFileIn(step.folder, step.newName, step.oldName, step.file);
+    if (moved.error == MoveError::SavedUnderFreeName) {
+        // Not back, but under another name: the step stays, from there.
+        next->newName = moved.landedAs;
+        next->file = moved.moved;
+        ReplaceStepEntry(step, step.newName, moved.landedAs, moved.moved);
+    }
     if (!moved.ok()) {
-        std::fprintf(stderr, "%s\n", MoveFailureLine(*step.folder, step.newName, step.oldName, moved).c_str());
-        // The step stays: once the name is free again, undo can be tried again.
-        MessageBox(HistoryFailure(moved.error, true));
+        // Otherwise the step stays as it was: once the name is free again,
+        // undo can be tried again.
+        ReportStepMove(*this, step, step.newName, step.oldName, moved, MoveKind::Undo);
         return;
     }
+    next->file = moved.moved;
     m_history.Undone();
     UpdateEditMenu();
-    const int index = FindStepEntry(step, step.newName);
-    if (index < 0)
-        return;
-    m_fileList.DeleteString(index);
-    m_fileList.InsertString(index, step.oldName);
-    m_fileList.SetCurSel(index);
+    const int index = ReplaceStepEntry(step, step.newName, step.oldName, moved.moved);
+    if (index >= 0)
+        m_fileList.SetCurSel(index);
 }
 
 // Ctrl+Y outside the edit fields, and the menu item: the rename once more,
 // and the selection moves on as after the rename.
 void CMainDialog::OnEditRedo()
 {
-    const auto* next = m_history.NextRedo();
+    Step* next = m_history.NextRedo();
     if (!next)
         return;
-    const RenameStep<RenameFolder> step = *next;
-    const MoveResult moved = MoveFileIn(*step.folder, step.oldName, step.newName);
-    if (!moved.ok()) {
-        std::fprintf(stderr, "%s\n", MoveFailureLine(*step.folder, step.oldName, step.newName, moved).c_str());
-        MessageBox(HistoryFailure(moved.error, false));
+    const Step step = *next;
+    const MoveResult moved = MoveFileIn(step.folder, step.oldName, step.newName, step.file);
+    const bool saved = moved.error == MoveError::SavedUnderFreeName;
+    if (!moved.ok() && !saved) {
+        ReportStepMove(*this, step, step.oldName, step.newName, moved, MoveKind::Redo);
         return;
     }
+    // Under the name asked for, or another free one: renamed all the same.
+    const CString& landed = saved ? moved.landedAs : step.newName;
+    next->newName = landed;
+    next->file = moved.moved;
     m_history.Redone();
     UpdateEditMenu();
-    const int index = FindStepEntry(step, step.oldName);
+    const int index = ReplaceStepEntry(step, step.oldName, landed, moved.moved);
+    // Before the selection: the list's focus handler selects entry 0 as the
+    // message box closes.
+    if (saved)
+        ReportStepMove(*this, step, step.oldName, step.newName, moved, MoveKind::Redo);
     if (index < 0)
         return;
-    m_fileList.DeleteString(index);
-    m_fileList.InsertString(index, step.newName);
     if (m_fileList.SetCurSel(index + 1) == CListBox::LB_ERR)
         m_fileList.SetCurSel(0);
 }
 
-// The list shows step's folder while it holds the same folder (after Clear,
+// The list shows step's folder while it knows the same folder (after Clear,
 // or once another folder is listed, it does not); the entry is looked for
 // where the rename left it first, then anywhere (a time sort may have moved
 // it).
-int CMainDialog::FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const
+int CMainDialog::FindStepEntry(const Step& step, const CString& name) const
 {
-    if (!m_listFolder.IsSameFolder(*step.folder))
+    if (!m_listFolder.IsSameFolder(step.folder))
         return -1;
     CString entry;
     if (step.position >= 0 && step.position < m_fileList.GetCount()) {
@@ -547,6 +569,28 @@ int CMainDialog::FindStepEntry(const RenameStep<RenameFolder>& step, const CStri
             return i;
     }
     return -1;
+}
+
+int CMainDialog::ReplaceStepEntry(const Step& step, const CString& shown, const CString& name,
+                                  const FileIdentity& file)
+{
+    const int index = FindStepEntry(step, shown);
+    if (index < 0)
+        return -1;
+    m_fileList.DeleteString(index);
+    m_fileList.InsertString(index, name);
+    m_listedFiles.Remember(name, file);
+    return index;
+}
+
+// The orders look every entry up again; where the list's folder has gone
+// from its path, they would find none and empty the list.
+BOOL CMainDialog::ListFolderStillThere()
+{
+    if (!m_listFolder.HoldsFolder() || m_listFolder.Reopen().IsOpen())
+        return TRUE;
+    MessageBox(kMsgSortFolderChanged);
+    return FALSE;
 }
 
 void CMainDialog::UpdateEditMenu()
@@ -566,6 +610,8 @@ void CMainDialog::UpdateEditMenu()
 // list as it was.
 void CMainDialog::OnShotTimeSort()
 {
+    if (!ListFolderStillThere())
+        return;
     std::vector<CString> names;
     const int count = m_fileList.GetCount();
     names.reserve(static_cast<size_t>(count));
@@ -662,6 +708,7 @@ void CMainDialog::MergeGivenFiles(const CString& directory, const std::vector<CS
         if (!IsListed(m_fileList, name))
             m_fileList.AddString(name);
     }
+    RememberFiles(names);
     UpdateData(FALSE);
     m_fileList.SetFocus();
     m_fileList.SetCurSel(0);

@@ -6,13 +6,14 @@
 #include "CPreviewWindow.h"
 #include "CString.h"
 #include "DroppedData.h"
+#include "EntryIdentities.h"
+#include "FileIdentity.h"
 #include "FolderHandle.h"
 #include "OpenPlan.h"
 #include "RenameHistory.h"
 #include "ShotTimeJob.h"
 #include "Win32Types.h"
 
-#include <memory>
 #include <vector>
 
 class CMainDialog : public CDialog {
@@ -24,20 +25,25 @@ public:
 
     int m_extMode;  // an ExtensionMode; set by OnInitDialog
     CListBox m_fileList;
-    // The folder the list's entries are in, held open: every operation on an
-    // entry works inside it, whatever the directory field says by then or
-    // whatever has since taken its path. The scan, the folder browser and
-    // the file picker set it with the entries; Clear lets it go.
+    // The folder the list's entries are in, by its path and identity: every
+    // operation on an entry works inside it, whatever the directory field
+    // says by then, and is refused once its path leads to another folder or
+    // to none. Nothing holds it open between operations. The scan, the
+    // folder browser and the file picker set it with the entries; Clear
+    // forgets it.
     FolderHandle m_listFolder;
+    // The file each entry stood for when it was listed: a rename moves that
+    // file or nothing.
+    EntryIdentities m_listedFiles;
     CString m_directory;
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
     CPreviewWindow m_preview;  // closed at the start of every run
     // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
-    // happened in, held open and shared by the steps made in it.
-    using RenameFolder = std::shared_ptr<const FolderHandle>;
-    RenameHistory<RenameFolder> m_history;
+    // happened in and the file it moved.
+    using Step = RenameStep<FolderHandle, FileIdentity>;
+    RenameHistory<FolderHandle, FileIdentity> m_history;
     // How the shooting-time order reads a file's time; the headers by default.
     ShotTimeJob::Reader m_readShotTime;
     // What the command line named, opened once the window is up.
@@ -75,11 +81,18 @@ protected:
     void OnShotTimeSort();
     void UpdateEditMenu();
     // The entry that shows name for step, or -1 when the list holds none.
-    int FindStepEntry(const RenameStep<RenameFolder>& step, const CString& name) const;
+    int FindStepEntry(const Step& step, const CString& name) const;
+    // The entry that shows shown for step now shows the file under name;
+    // its index, or -1 when the list holds none.
+    int ReplaceStepEntry(const Step& step, const CString& shown, const CString& name, const FileIdentity& file);
 
 private:
     // The scan; false when nothing was listed (a message said why).
     BOOL ScanDirectory();
+    // Names picked or dropped stand for the files they name now.
+    void RememberFiles(const std::vector<CString>& names);
+    // false, after a message, when the list's folder is no longer there.
+    BOOL ListFolderStillThere();
     void OpenGiven(const OpenPlan& plan);
     void OpenGivenFolder(const CString& folder);
     void MergeGivenFiles(const CString& directory, const std::vector<CString>& names);

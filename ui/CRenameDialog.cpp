@@ -5,6 +5,7 @@
 #include "KeyState.h"
 #include "Messages.h"
 #include "MoveFile.h"
+#include "MoveMessages.h"
 #include "MoveReport.h"
 #include "NewName.h"
 #include "TextForms.h"
@@ -144,14 +145,24 @@ void CRenameDialog::OnOK()
         MessageBox(kMsgCannotRename);
         return;
     }
-    const MoveResult moved = MoveFileIn(m_folder, m_oldName, m_newName);
-    if (!moved.ok()) {
-        // The message is the same for every failure; the cause goes where a
-        // person's report can carry it.
+    const MoveResult moved = MoveFileIn(m_folder, m_oldName, m_newName, m_oldFile);
+    if (moved.error == MoveError::SavedUnderFreeName) {
         std::fprintf(stderr, "%s\n", MoveFailureLine(m_folder, m_oldName, m_newName, moved).c_str());
-        // Stays open with every field as it was, for another try or Cancel.
-        MessageBox(kMsgCannotRename);
+        MessageBox(SavedUnderFreeNameMessage(m_newName, moved.landedAs));
+        // The file has a new name all the same, the one the list must show.
+        m_newName = moved.landedAs;
+        m_movedFile = moved.moved;
+        EndDialog(IDOK);
         return;
     }
+    if (!moved.ok()) {
+        // The cause goes where a person's report can carry it; the message
+        // only says what a person can act on.
+        std::fprintf(stderr, "%s\n", MoveFailureLine(m_folder, m_oldName, m_newName, moved).c_str());
+        // Stays open with every field as it was, for another try or Cancel.
+        MessageBox(MoveFailureMessage(moved.error, MoveKind::Rename));
+        return;
+    }
+    m_movedFile = moved.moved;
     CDialog::OnOK();
 }

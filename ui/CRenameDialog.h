@@ -5,8 +5,11 @@
 #include "CButton.h"
 #include "CDialog.h"
 #include "CString.h"
+#include "FileIdentity.h"
 #include "FolderHandle.h"
 #include "Win32Types.h"
+
+#include <optional>
 
 class CRenameDialog : public CDialog {
 public:
@@ -18,9 +21,15 @@ public:
     void OnOK() override;
 
     // Copies of the caller's values; nothing here goes back to the caller but
-    // m_newName after IDOK.
+    // m_newName and m_movedFile after IDOK.
     int m_extMode;  // an ExtensionMode
     FolderHandle m_folder;  // the folder the old name is in
+    // The file the old name stood for when it was listed; only that file is
+    // moved. Unset, whatever has the old name is.
+    std::optional<FileIdentity> m_oldFile;
+    // After IDOK: the file under m_newName, which is the name it has now
+    // (another than the one composed when a change of case failed half way).
+    FileIdentity m_movedFile;
     int m_sequence;  // the entry's 1-based position in the file list
     CButton m_autoNumberButton;
     CString m_oldName;

@@ -21,9 +21,9 @@ bool HasHeaders(const WIN32_FIND_DATAA& found)
     return !(found.dwFileAttributes & (kDirectory | kDevice));
 }
 
-// The readers take a path; this one leads through the held folder, so the
-// file read is the one looked up, wherever the folder's path leads now.
-std::optional<std::string> PathThrough(const FolderHandle& folder, const CString& name)
+// The readers take a path; this one leads through the opened folder, so the
+// file read is the one looked up there.
+std::optional<std::string> PathThrough(const OpenedFolder& folder, const CString& name)
 {
     const std::optional<std::string> relative = NativeRelativePath(name);
     if (!relative || !folder.IsOpen())
@@ -69,13 +69,13 @@ int ShotTimeJob::ReaderCount()
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
 }
 
-std::optional<ShotEntry> ShotTimeJob::Entry(FileFinder& finder, const CString& name) const
+std::optional<ShotEntry> ShotTimeJob::Entry(FileFinder& finder, const OpenedFolder& folder, const CString& name) const
 {
     WIN32_FIND_DATAA found;
-    if (!finder.FindFileIn(m_folder, name, found))
+    if (!finder.FindFileIn(folder, name, found))
         return std::nullopt;
     ShotEntry entry{found.cFileName, TicksOf(found.ftLastWriteTime), std::nullopt};
-    const std::optional<std::string> path = PathThrough(m_folder, name);
+    const std::optional<std::string> path = PathThrough(folder, name);
     if (path && HasHeaders(found))
         entry.shot = m_reader(*path);
     return entry;
@@ -83,6 +83,8 @@ std::optional<ShotEntry> ShotTimeJob::Entry(FileFinder& finder, const CString& n
 
 void ShotTimeJob::Run()
 {
+    // Open for this run only: between runs the folder is not held.
+    const OpenedFolder folder = m_folder.Reopen();
     // Each reader takes the next file; each entry keeps its place, so equal
     // times keep the list's order however the readers interleave.
     std::vector<std::optional<ShotEntry>> found(m_names.size());
@@ -90,7 +92,7 @@ void ShotTimeJob::Run()
     const auto read = [&] {
         FileFinder finder;
         for (std::size_t i = next++; i < m_names.size() && !m_cancelled; i = next++) {
-            found[i] = Entry(finder, m_names[i]);
+            found[i] = Entry(finder, folder, m_names[i]);
             ++m_filesDone;
         }
     };

@@ -45,7 +45,7 @@ public:
 
 private:
     static int ReaderCount();
-    std::optional<ShotEntry> Entry(FileFinder& finder, const CString& name) const;
+    std::optional<ShotEntry> Entry(FileFinder& finder, const OpenedFolder& folder, const CString& name) const;
     void Run();
 
     const FolderHandle m_folder;

@@ -5,7 +5,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,11 +61,39 @@ FILETIME FileTimeOf(const timespec& time)
     return {static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
 }
 
+FileIdentity IdentityOf(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino};
+}
+
+// Whether the folder's own record of an entry gives the inode that lstat
+// gives. Not on FAT (the kernel's vfat makes up a number for an entry it has
+// not looked up yet, another one than the lookup will give), nor through
+// FUSE (no number at all, or the file system's own), nor where a layer
+// between may renumber (overlayfs): there every entry is looked up.
+bool DirectoryGivesInodes(int fd)
+{
+    struct statfs fs;
+    if (fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 struct FileFinder::Search {
     FolderHandle folder;
     DIR* dir = nullptr;
+    dev_t device = 0;              // the listed folder's
+    bool directoryInodes = false;  // d_ino is the entry's inode
     ListingDetail detail = ListingDetail::Full;
     uid_t euid = geteuid();
     gid_t egid = getegid();
@@ -123,59 +153,65 @@ struct FileFinder::Search {
     }
 
     // Fills the record for the entry at path (relative to dirFd); name is the
-    // entry's own name. dType may be DT_UNKNOWN. false when the entry is gone.
+    // entry's own name. dType may be DT_UNKNOWN; identity is the entry's when
+    // the folder's record gave it. false when the entry is gone.
     bool Describe(int dirFd, const char* path, std::string_view name, unsigned char dType,
-                  WIN32_FIND_DATAA& record)
+                  std::optional<FileIdentity> identity, WIN32_FIND_DATAA& record)
     {
         struct stat st;
-        if (dType != DT_LNK) {
+        if (dType != DT_LNK || !identity) {
             if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0)
                 return false;
+            identity = IdentityOf(st);
             if (!S_ISLNK(st.st_mode)) {
-                Fill(record, KindAttributes(st, name), st, name);
+                Fill(record, KindAttributes(st, name), st, name, *identity);
                 return true;
             }
         }
         if (fstatat(dirFd, path, &st, 0) == 0) {
-            Fill(record, KindAttributes(st, name) | FILE_ATTRIBUTE_REPARSE_POINT, st, name);
+            Fill(record, KindAttributes(st, name) | FILE_ATTRIBUTE_REPARSE_POINT, st, name, *identity);
             return true;
         }
         // A link whose target is missing or out of reach is a file of its own.
         if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return false;
         const std::uint32_t hidden = IsHiddenName(name) ? FILE_ATTRIBUTE_HIDDEN : 0;
-        Fill(record, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT | hidden, st, name);
+        Fill(record, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT | hidden, st, name, IdentityOf(st));
         return true;
     }
 
-    static void DescribeRegularFile(std::string_view name, WIN32_FIND_DATAA& record)
+    static void DescribeRegularFile(std::string_view name, const FileIdentity& identity, WIN32_FIND_DATAA& record)
     {
         record.dwFileAttributes = FILE_ATTRIBUTE_ARCHIVE | (IsHiddenName(name) ? FILE_ATTRIBUTE_HIDDEN : 0);
         record.ftLastWriteTime = {};
         record.cFileName = CString::FromBytes(name);
+        record.identity = identity;
     }
 
     static void Fill(WIN32_FIND_DATAA& record, std::uint32_t attributes, const struct stat& st,
-                     std::string_view name)
+                     std::string_view name, const FileIdentity& identity)
     {
         record.dwFileAttributes = attributes;
         record.ftLastWriteTime = FileTimeOf(st.st_mtim);
         record.cFileName = CString::FromBytes(name);
+        record.identity = identity;
     }
 
     bool Next(WIN32_FIND_DATAA& record)
     {
         while (dirent* entry = readdir(dir)) {
+            const std::optional<FileIdentity> recorded =
+                directoryInodes ? std::optional(FileIdentity{device, entry->d_ino}) : std::nullopt;
             // A file removed after this point is listed all the same; the
             // rename refuses it as it refuses any file gone since the scan.
-            if (detail == ListingDetail::KindOnly && entry->d_type == DT_REG) {
-                DescribeRegularFile(entry->d_name, record);
+            if (detail == ListingDetail::KindOnly && entry->d_type == DT_REG && recorded) {
+                DescribeRegularFile(entry->d_name, *recorded, record);
                 return true;
             }
             // An entry removed between readdir and fstatat is skipped: it no
             // longer exists, and reporting it would offer a name that cannot
             // be renamed.
-            if (Describe(dirfd(dir), entry->d_name, entry->d_name, entry->d_type, record))
+            if (Describe(dirfd(dir), entry->d_name, entry->d_name, entry->d_type, recorded, record))
                 return true;
         }
         // End of the directory and a read error alike end the listing; the
@@ -187,12 +223,17 @@ struct FileFinder::Search {
     // folder handed on with them are one and the same.
     bool OpenListing(const std::string& directory)
     {
-        folder = FolderHandle::OpenNative(directory);
-        if (!folder.IsOpen())
-            return false;
-        const int fd = openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return false;
+        struct stat st;
+        folder = FolderHandle::OfDescriptor(fd, directory);
+        if (!folder.HoldsFolder() || fstat(fd, &st) != 0) {
+            close(fd);
+            return false;
+        }
+        device = st.st_dev;
+        directoryInodes = DirectoryGivesInodes(fd);
         dir = fdopendir(fd);
         if (dir)
             return true;
@@ -208,7 +249,7 @@ struct FileFinder::Search {
         const size_t slash = native.rfind('/');
         const std::string_view name =
             std::string_view(native).substr(slash == std::string::npos ? 0 : slash + 1);
-        return Describe(dirFd, native.c_str(), name, DT_UNKNOWN, record);
+        return Describe(dirFd, native.c_str(), name, DT_UNKNOWN, std::nullopt, record);
     }
 };
 
@@ -244,7 +285,7 @@ bool FileFinder::FindFile(const CString& directory, const CString& name, WIN32_F
     return Search().Lookup(AT_FDCWD, *native, record);
 }
 
-bool FileFinder::FindFileIn(const FolderHandle& folder, const CString& name, WIN32_FIND_DATAA& record)
+bool FileFinder::FindFileIn(const OpenedFolder& folder, const CString& name, WIN32_FIND_DATAA& record)
 {
     Close();
     const std::optional<std::string> relative = NativeRelativePath(name);

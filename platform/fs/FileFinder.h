@@ -13,6 +13,8 @@
 //   regular file 0x20 (+0x01 when the user may not write it, +0x02 for a dot name);
 //   a symbolic link adds 0x400 to what its target is (a dangling one is 0x420);
 //   FIFO, socket or device 0x04.
+// Each record names the entry's identity, a symbolic link's own: from the
+// folder's record where that gives the inode, else from lstat.
 
 #include "FindData.h"
 #include "FolderHandle.h"
@@ -27,7 +29,8 @@ enum class ListingDetail {
     // From the directory alone, no stat: 0x20 (+0x02 for a dot name), no
     // read-only bit, no time. Every word holding 0x20 passes the scan's
     // filter, so the scan lists the same names; other kinds and entries of
-    // unknown type are examined as under Full.
+    // unknown type are examined as under Full, and so is every entry of a
+    // folder whose record gives no inode (see the identity below).
     KindOnly,
 };
 
@@ -45,18 +48,19 @@ public:
     bool FindNext(WIN32_FIND_DATAA& record);
     void Close();
 
-    // The folder the listing in progress reads, held (a copy): its entries
-    // are that folder's whatever takes its path later. Holds nothing when no
-    // listing is in progress (a lookup, or after the last entry).
+    // The folder the listing in progress reads, known by the descriptor the
+    // listing reads through, so that its entries and it are one and the same
+    // folder. Knows nothing when no listing is in progress (a lookup, or
+    // after the last entry).
     FolderHandle ListedFolder() const;
 
     // Looks up the entry name in directory, whatever the name is; false as
     // for FindFirst, and for a name holding "\" (NativeEntryPath). Ends any
     // search in progress and starts none.
     bool FindFile(const CString& directory, const CString& name, WIN32_FIND_DATAA& record);
-    // The same inside a held folder (NativeRelativePath): the folder that
-    // was opened, wherever it is now. false when it holds nothing.
-    bool FindFileIn(const FolderHandle& folder, const CString& name, WIN32_FIND_DATAA& record);
+    // The same inside an opened folder (NativeRelativePath). false when it
+    // is not open.
+    bool FindFileIn(const OpenedFolder& folder, const CString& name, WIN32_FIND_DATAA& record);
 
 private:
     struct Search;

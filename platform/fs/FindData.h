@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CString.h"
+#include "FileIdentity.h"
 
 #include <cstdint>
 
@@ -16,4 +17,5 @@ struct WIN32_FIND_DATAA {
     std::uint32_t dwFileAttributes = 0;
     FILETIME ftLastWriteTime;
     CString cFileName;  // the bare name as stored, its bytes exactly
+    FileIdentity identity;  // the entry itself, a link not followed
 };

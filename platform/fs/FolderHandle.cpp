@@ -1,53 +1,54 @@
 #include "FolderHandle.h"
 
+#include "LinuxPaths.h"
 #include "PathMapping.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
-#include <utility>
+#include <vector>
 
 namespace {
 
-int Duplicate(int fd)
+std::optional<FileIdentity> IdentityOf(int fd)
 {
-    return fd < 0 ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+int OpenFolder(const std::string& path)
+{
+    // O_PATH needs no read permission on the folder itself, so a folder the
+    // person may only pass through can be worked in like any other.
+    return open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A relative path is kept from the current directory of the moment it was
+// given, so that it names the same place for every later operation and in
+// every report.
+std::string Absolute(const std::string& given)
+{
+    const std::string path = WithoutTrailingSeparators(given);
+    if (path.starts_with('/'))
+        return path;
+    std::vector<char> buffer(4096);
+    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return path;
+        buffer.resize(buffer.size() * 2);
+    }
+    const std::string cwd = buffer.data();
+    if (path == ".")
+        return cwd;
+    return cwd == "/" ? "/" + path : cwd + "/" + path;
 }
 
 }  // namespace
-
-FolderHandle::~FolderHandle()
-{
-    Close();
-}
-
-FolderHandle::FolderHandle(FolderHandle&& other) noexcept : m_fd(std::exchange(other.m_fd, -1))
-{
-}
-
-FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
-{
-    if (this != &other) {
-        Close();
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-FolderHandle::FolderHandle(const FolderHandle& other) : m_fd(Duplicate(other.m_fd))
-{
-}
-
-FolderHandle& FolderHandle::operator=(const FolderHandle& other)
-{
-    if (this != &other) {
-        Close();
-        m_fd = Duplicate(other.m_fd);
-    }
-    return *this;
-}
 
 FolderHandle FolderHandle::Open(const CString& directory)
 {
@@ -61,23 +62,46 @@ FolderHandle FolderHandle::OpenNative(const std::string& path)
 {
     if (path.empty())
         return {};
-    // O_PATH needs no read permission on the folder itself, so a folder the
-    // person may only pass through can be held like any other.
-    return FolderHandle(open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const int fd = OpenFolder(path);
+    if (fd < 0)
+        return {};
+    FolderHandle folder = OfDescriptor(fd, path);
+    close(fd);
+    return folder;
+}
+
+FolderHandle FolderHandle::OfDescriptor(int fd, const std::string& path)
+{
+    const std::optional<FileIdentity> identity = fd < 0 || path.empty() ? std::nullopt : IdentityOf(fd);
+    if (!identity)
+        return {};
+    FolderHandle folder;
+    folder.m_path = Absolute(path);
+    folder.m_identity = *identity;
+    return folder;
 }
 
 bool FolderHandle::IsSameFolder(const FolderHandle& other) const
 {
-    struct stat mine;
-    struct stat theirs;
-    if (fstat(m_fd, &mine) != 0 || fstat(other.m_fd, &theirs) != 0)
-        return false;
-    return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+    return HoldsFolder() && other.HoldsFolder() && m_identity == other.m_identity;
+}
+
+OpenedFolder FolderHandle::Reopen() const
+{
+    if (!HoldsFolder())
+        return OpenedFolder::Failed(EBADF);
+    const int fd = OpenFolder(m_path);
+    if (fd < 0)
+        return OpenedFolder::Failed(errno);
+    if (IdentityOf(fd) != m_identity) {
+        close(fd);
+        return OpenedFolder::Failed(ESTALE);
+    }
+    return OpenedFolder::Of(fd);
 }
 
 void FolderHandle::Close()
 {
-    if (m_fd >= 0)
-        close(m_fd);
-    m_fd = -1;
+    m_path.clear();
+    m_identity = {};
 }

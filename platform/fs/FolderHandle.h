@@ -1,40 +1,44 @@
 #pragma once
-// A folder held open by itself rather than by its path (O_PATH): what is done
-// relative to it reaches the folder that was opened, wherever it has been
-// moved since, and never a folder that took its path afterwards.
+// A folder known by its path and by what it is (device and inode), with no
+// descriptor kept: one held between the person's actions would keep a card
+// or a USB stick from being ejected, and a descriptor per folder would run
+// out. Each operation opens the folder (Reopen), works relative to that for
+// itself alone, and closes it; a folder that is no longer the one that was
+// known (moved, replaced, unmounted) opens as nothing, and the operation is
+// refused rather than done in whatever has its path now.
 
 #include "CString.h"
+#include "FileIdentity.h"
+#include "OpenedFolder.h"
 
 #include <string>
 
 class FolderHandle {
 public:
-    FolderHandle() = default;  // holds no folder
-    ~FolderHandle();
-    FolderHandle(FolderHandle&& other) noexcept;
-    FolderHandle& operator=(FolderHandle&& other) noexcept;
-    // A copy holds the same folder through a handle of its own; it holds
-    // none when the process has no handle left to give.
-    FolderHandle(const FolderHandle& other);
-    FolderHandle& operator=(const FolderHandle& other);
+    FolderHandle() = default;  // knows no folder
 
     // The folder a directory text names, its separators read as NativePath
     // reads them ("\" alone is the root; relative texts start at the current
-    // directory). Holds nothing when the text names no folder, or is empty.
+    // directory). Knows nothing when the text names no folder, or is empty.
     static FolderHandle Open(const CString& directory);
     // The same for a Linux path.
     static FolderHandle OpenNative(const std::string& path);
+    // The folder open on fd, reached by path: what a listing read.
+    static FolderHandle OfDescriptor(int fd, const std::string& path);
 
-    bool IsOpen() const { return m_fd >= 0; }
-    // For the *at calls; -1 when nothing is held, which every such call refuses.
-    int Fd() const { return m_fd; }
-    // Both hold one and the same folder (device and inode), whatever paths
-    // they were opened by. false when either holds nothing.
+    bool HoldsFolder() const { return !m_path.empty(); }
+    // Absolute, as it was when the folder was looked up; empty when none.
+    const std::string& Path() const { return m_path; }
+    // Both know one and the same folder, whatever paths they were looked up
+    // by. false when either knows none.
     bool IsSameFolder(const FolderHandle& other) const;
+    // The folder opened at its path now, for one operation; not open when
+    // the path no longer leads to this folder (Error says ESTALE), to
+    // nothing (ENOENT and the like), or when no folder is known (EBADF).
+    OpenedFolder Reopen() const;
     void Close();
 
 private:
-    explicit FolderHandle(int fd) : m_fd(fd) {}
-
-    int m_fd = -1;
+    std::string m_path;
+    FileIdentity m_identity;
 };

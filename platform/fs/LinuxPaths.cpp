@@ -46,3 +46,10 @@ bool CannotBeAFileName(const std::string& path)
 {
     return HasOverlongComponent(path) || !IsDirectory(ParentOf(path));
 }
+
+std::string WithoutTrailingSeparators(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}

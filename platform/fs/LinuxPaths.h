@@ -9,6 +9,8 @@
 std::string ParentOf(std::string_view path);
 // "/d/a" -> "a".
 std::string_view NameOf(std::string_view path);
+// "/a/b/" -> "/a/b"; "/" stays.
+std::string WithoutTrailingSeparators(std::string path);
 
 // A path that cannot name a file here: a component longer than the file
 // system allows (255 bytes), or a folder on the way that does not exist.

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -34,11 +35,23 @@ MoveResult FromErrno(int errnoValue)
     return Failed(MoveError::Refused, errnoValue);
 }
 
-const MoveResult kTaken = {MoveError::NameTaken, EEXIST};
+const MoveResult kTaken = Failed(MoveError::NameTaken, EEXIST);
 
 bool SameInode(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+FileIdentity IdentityOf(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino};
+}
+
+// The folder cannot be reached as the one that was known: its path leads to
+// nothing, to another folder, or into a file system that went away.
+bool FolderWentAway(int openError)
+{
+    return openError == ENOENT || openError == ENOTDIR || openError == ESTALE || openError == ENOTCONN;
 }
 
 char FoldAscii(char c)
@@ -77,10 +90,45 @@ std::string Beside(std::string_view path, const std::string& name)
     return parent.empty() ? name : parent + "/" + name;
 }
 
-// One move inside one held folder; every path is relative to it.
+// "a.dat", 2 -> "a (2).dat"; "a" -> "a (2)"; ".profile" -> ".profile (2)".
+// A "." byte is never part of a multibyte character in the encodings names
+// come in (UTF-8, CP932, EUC-JP), so the bytes can be searched as they are.
+std::string NumberedName(std::string_view name, int number)
+{
+    const size_t dot = name.rfind('.');
+    const size_t stemEnd = dot == std::string_view::npos || dot == 0 ? name.size() : dot;
+    return std::string(name.substr(0, stemEnd)) + " (" + std::to_string(number) + ")" +
+        std::string(name.substr(stemEnd));
+}
+
+// One move inside one opened folder; every path is relative to it.
 class FolderMove {
 public:
     FolderMove(int folder, const NoReplaceRename& rename) : m_folder(folder), m_rename(rename) {}
+
+    // The move of the file under from, when it is the expected one, and
+    // only once its new name is there to see.
+    MoveResult MoveExpected(const std::string& from, const std::string& to,
+                            const std::optional<FileIdentity>& expected) const
+    {
+        if (expected) {
+            const std::optional<struct stat> source = Status(from);
+            if (!source)
+                return FromErrno(errno);
+            if (IdentityOf(*source) != *expected)
+                return Failed(MoveError::NotTheSameFile, 0);
+        }
+        MoveResult result = MoveRespellingAllowed(from, to);
+        if (!result.ok())
+            return result;
+        // A file system may answer success for a rename it did not make
+        // (fusefat when writing its image failed).
+        const std::optional<struct stat> landed = Status(to);
+        if (!landed)
+            return Failed(MoveError::Refused, EIO);
+        result.moved = IdentityOf(*landed);
+        return result;
+    }
 
     MoveResult Move(const std::string& from, const std::string& to) const
     {
@@ -190,9 +238,15 @@ private:
     }
 
     // Two steps, each one that never replaces: the old spelling goes away
-    // before the new one is asked for.
+    // before the new one is asked for. Each step starts only from where the
+    // one before is seen to have left the file.
     MoveResult ThroughTemporaryName(const std::string& from, const std::string& to) const
     {
+        // The temporary name is one more directory entry, which a full FAT
+        // card may have no room for; fusefat then answered success and lost
+        // the file.
+        if (DiskIsFull())
+            return Failed(MoveError::NoSpace, ENOSPC);
         constexpr int kAttempts = 16;
         std::string temporary;
         MoveResult first = kTaken;
@@ -202,13 +256,53 @@ private:
         }
         if (!first.ok())
             return first;
+        if (!Status(temporary))
+            return Failed(MoveError::Refused, EIO);
         const MoveResult second = Move(temporary, to);
-        if (second.ok() && Lists(to).value_or(true))
+        if (second.ok() && Status(to) && Lists(to).value_or(true))
             return second;
         // Nothing may stay under the temporary name: back to the old one.
-        const std::string& where = second.ok() ? to : temporary;
-        Move(where, from);
-        return second.ok() ? Failed(MoveError::Refused, 0) : second;
+        const bool movedOn = second.ok() && Status(to);
+        const std::string& where = movedOn ? to : temporary;
+        const MoveResult failure = second.ok() ? Failed(MoveError::Refused, 0) : second;
+        if (Move(where, from).ok() && Status(from))
+            return failure;
+        if (!Status(temporary))
+            return failure;
+        return SaveUnderFreeName(temporary, from);
+    }
+
+    // A FUSE file system that does not answer statfs reports no blocks at
+    // all, and nothing free: that says nothing of its space.
+    bool DiskIsFull() const
+    {
+        struct statvfs space;
+        return fstatvfs(m_folder, &space) == 0 && space.f_blocks > 0 && space.f_bavail == 0;
+    }
+
+    // The way back is taken too (on FAT a file made under the new spelling
+    // takes the old one as well): the file gets a visible name that is
+    // free, "a (2).dat", rather than staying hidden. Should every such name
+    // be taken, the result still names where the file is.
+    MoveResult SaveUnderFreeName(const std::string& temporary, const std::string& from) const
+    {
+        constexpr int kLastNumber = 99;
+        std::string landed = temporary;
+        for (int number = 2; number <= kLastNumber; ++number) {
+            const std::string name = Beside(from, NumberedName(NameOf(from), number));
+            const MoveResult moved = Move(temporary, name);
+            if (moved.ok() && Status(name)) {
+                landed = name;
+                break;
+            }
+            if (moved.error != MoveError::NameTaken)
+                break;
+        }
+        MoveResult saved = Failed(MoveError::SavedUnderFreeName, 0);
+        saved.landedAs = CString::FromBytes(landed);
+        if (const std::optional<struct stat> st = Status(landed))
+            saved.moved = IdentityOf(*st);
+        return saved;
     }
 
     // "d/a" and "./d/a" are one entry although their bytes differ.
@@ -342,16 +436,21 @@ private:
 }  // namespace
 
 MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CString& to,
-                      const NoReplaceRename& rename)
+                      std::optional<FileIdentity> expected, const NoReplaceRename& rename)
 {
     const std::optional<std::string> source = NativeRelativePath(from);
     const std::optional<std::string> target = NativeRelativePath(to);
     if (!source || !target)
         return Failed(MoveError::Unmappable, 0);
-    if (!folder.IsOpen())
+    if (!folder.HoldsFolder())
         return Failed(MoveError::Refused, EBADF);
-    const FolderMove move(folder.Fd(), rename);
-    return move.MoveRespellingAllowed(*source, *target);
+    const OpenedFolder opened = folder.Reopen();
+    if (!opened.IsOpen()) {
+        const int openError = opened.Error();
+        return FolderWentAway(openError) ? Failed(MoveError::FolderChanged, openError) : FromErrno(openError);
+    }
+    const FolderMove move(opened.Fd(), rename);
+    return move.MoveExpected(*source, *target, expected);
 }
 
 MoveResult MoveFile(const CString& directory, const CString& from, const CString& to,
@@ -362,7 +461,7 @@ MoveResult MoveFile(const CString& directory, const CString& from, const CString
         return Failed(MoveError::Unmappable, 0);
     // An empty directory text joins names from the root, as a leading separator does.
     const FolderHandle folder = FolderHandle::OpenNative(native->empty() ? std::string("/") : *native);
-    if (!folder.IsOpen())
+    if (!folder.HoldsFolder())
         return FromErrno(errno);
-    return MoveFileIn(folder, from, to, rename);
+    return MoveFileIn(folder, from, to, std::nullopt, rename);
 }

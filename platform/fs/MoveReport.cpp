@@ -1,8 +1,5 @@
 #include "MoveReport.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -61,19 +58,6 @@ std::string Printable(std::string_view bytes)
     return out;
 }
 
-// Where the held folder is now, or nothing when the system cannot say.
-std::string FolderPath(const FolderHandle& folder)
-{
-    if (!folder.IsOpen())
-        return {};
-    const std::string link = "/proc/self/fd/" + std::to_string(folder.Fd());
-    char path[PATH_MAX];
-    const ssize_t length = readlink(link.c_str(), path, sizeof path);
-    if (length <= 0 || static_cast<size_t>(length) >= sizeof path)
-        return {};
-    return std::string(path, static_cast<size_t>(length));
-}
-
 const char* Cause(MoveError error)
 {
     switch (error) {
@@ -85,6 +69,14 @@ const char* Cause(MoveError error)
         return "the file or its folder is gone";
     case MoveError::Unmappable:
         return "a name holds \"\\\" or NUL, which no path can carry";
+    case MoveError::FolderChanged:
+        return "the folder's path no longer leads to the folder listed (moved, replaced or unmounted)";
+    case MoveError::NotTheSameFile:
+        return "another entry than the file listed has the name now";
+    case MoveError::NoSpace:
+        return "no free space for the temporary name a change of letter case needs";
+    case MoveError::SavedUnderFreeName:
+        return "the change of letter case failed half way; the file is under another free name";
     case MoveError::Refused:
         return "the file system refused";
     }
@@ -96,12 +88,14 @@ const char* Cause(MoveError error)
 std::string MoveFailureLine(const FolderHandle& folder, const CString& from, const CString& to,
                             const MoveResult& result)
 {
-    const std::string directory = FolderPath(folder);
+    const std::string& directory = folder.Path();
     const std::string source = directory.empty() ? "(folder unknown)/" + from.Bytes()
                                : directory == "/"  ? "/" + from.Bytes()
                                                    : directory + "/" + from.Bytes();
     std::string line = "sorabun: cannot rename \"" + Printable(source) + "\" to \"" + Printable(to.Bytes()) +
                        "\": " + Cause(result.error);
+    if (result.error == MoveError::SavedUnderFreeName)
+        line += ": \"" + Printable(result.landedAs.Bytes()) + "\"";
     if (result.errnoValue != 0)
         line += std::string(" (") + std::strerror(result.errnoValue) + ")";
     return line;

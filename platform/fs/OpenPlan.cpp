@@ -1,26 +1,41 @@
 #include "OpenPlan.h"
 
+#include "FileIdentity.h"
 #include "LinuxPaths.h"
 #include "PathMapping.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace {
-
-// "/a/b/" -> "/a/b"; "/" stays.
-std::string WithoutTrailingSeparators(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
 
 struct Looked {
     std::string path;
     bool folder = false;
+    // The folder itself, or the folder a file is in; nullopt when that
+    // cannot be looked up.
+    std::optional<FileIdentity> place;
 };
+
+std::optional<FileIdentity> FolderIdentity(const std::string& path)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+// One folder by identity; by the path's text where a folder cannot be
+// looked up, which then has to be spelt alike.
+bool SamePlace(const Looked& a, const Looked& b)
+{
+    if (a.place && b.place)
+        return *a.place == *b.place;
+    return (a.folder ? a.path : ParentOf(a.path)) == (b.folder ? b.path : ParentOf(b.path));
+}
 
 OpenPlan Refused(OpenAction action)
 {
@@ -41,41 +56,48 @@ OpenPlan PlanOpening(const std::vector<GivenPath>& given)
     }
 
     std::vector<Looked> looked;
+    std::vector<MissingPath> missing;
     for (const GivenPath& one : given) {
         const std::string path = WithoutTrailingSeparators(one.path);
         struct stat st;
         // The OS would read a path up to its first NUL: another file.
         const bool cut = path.find('\0') != std::string::npos;
         if (cut || stat(path.c_str(), &st) != 0) {
-            OpenPlan plan = Refused(OpenAction::Missing);
-            plan.path = one.path;
-            plan.error = cut ? ENOENT : errno;
-            return plan;
+            missing.push_back({one.path, cut ? ENOENT : errno});
+            continue;
         }
-        looked.push_back({path, S_ISDIR(st.st_mode)});
+        const bool folder = S_ISDIR(st.st_mode);
+        looked.push_back({path, folder, FolderIdentity(folder ? path : ParentOf(path))});
+    }
+    if (!missing.empty()) {
+        OpenPlan plan = Refused(OpenAction::Missing);
+        plan.missing = std::move(missing);
+        return plan;
     }
 
-    int folders = 0;
-    for (const Looked& one : looked)
-        folders += one.folder ? 1 : 0;
-    if (folders > 1)
-        return Refused(OpenAction::SeveralFolders);
-    if (folders == 1 && looked.size() > 1)
+    const Looked* folder = nullptr;
+    for (const Looked& one : looked) {
+        if (!one.folder)
+            continue;
+        if (folder && !SamePlace(*folder, one))
+            return Refused(OpenAction::SeveralFolders);
+        folder = &one;
+    }
+    if (folder && std::any_of(looked.begin(), looked.end(), [](const Looked& one) { return !one.folder; }))
         return Refused(OpenAction::FilesAndFolders);
 
     OpenPlan plan;
-    if (folders == 1) {
+    if (folder) {
         plan.action = OpenAction::Folder;
         plan.directory = CString::FromBytes(looked.front().path);
     } else {
-        const std::string directory = ParentOf(looked.front().path);
         for (const Looked& one : looked) {
-            if (ParentOf(one.path) != directory)
+            if (!SamePlace(looked.front(), one))
                 return Refused(OpenAction::FilesOfSeveralFolders);
             plan.names.push_back(CString::FromBytes(NameOf(one.path)));
         }
         plan.action = OpenAction::Files;
-        plan.directory = CString::FromBytes(directory);
+        plan.directory = CString::FromBytes(ParentOf(looked.front().path));
     }
     if (HoldsBackslash(plan.directory))
         return Refused(OpenAction::UnusableFolder);

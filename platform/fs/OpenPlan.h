@@ -27,15 +27,23 @@ enum class OpenAction {
     UnusableFolder,         // the folder's path holds a "\", which the program reads as a separator
 };
 
+// A path as given that cannot be looked up, and why (an errno).
+struct MissingPath {
+    std::string path;
+    int error = 0;
+};
+
 struct OpenPlan {
     OpenAction action = OpenAction::Nothing;
     CString directory;
     std::vector<CString> names;
-    std::string path;  // Missing
-    int error = 0;     // Missing
+    std::vector<MissingPath> missing;  // Missing: each such path, in the order given
 };
 
 // Looks every local path up (symbolic links followed: a link to a folder is
 // a folder). Nothing is taken unless everything is: any refusal refuses the
-// whole set, the first reason in the order of OpenAction.
+// whole set, the first reason in the order of OpenAction. Folders are told
+// apart by what they are (device and inode), not by how their paths are
+// spelt: "/p/one/a.jpg" and "/p/one/../one/b.jpg" are files of one folder,
+// and a folder given twice is one folder. An empty path names nothing.
 OpenPlan PlanOpening(const std::vector<GivenPath>& given);

@@ -21,8 +21,9 @@ struct Row {
     const char* nextRedo;
 };
 
-// A folder as a text here; the program keeps the folder held open.
-using History = RenameHistory<CString>;
+// A folder as a text and a file as a number here; the program keeps both by
+// device and inode.
+using History = RenameHistory<CString, int>;
 
 std::string NewNameOf(const History::Step* step)
 {
@@ -54,7 +55,7 @@ TEST(RenameHistory, UndoAndRedoWalkTheStepsAndANewRenameClearsRedo)
         for (const Step& step : row.steps) {
             switch (step.act) {
             case Act::Rename:
-                history.Record({CString("/d"), CString((std::string("old-") + step.name).c_str()),
+                history.Record({CString("/d"), 0, CString((std::string("old-") + step.name).c_str()),
                                 CString(step.name), 0});
                 break;
             case Act::Undo:
@@ -74,7 +75,7 @@ TEST(RenameHistory, KeepsEveryFieldOfTheStepAsBytes)
 {
     History history;
     const CString bytes = CString::FromBytes(std::string("\x83\x5c.jpg", 6));
-    history.Record({CString("/photos/2024"), bytes, CString("sub/01 summer.jpg"), 7});
+    history.Record({CString("/photos/2024"), 0, bytes, CString("sub/01 summer.jpg"), 7});
     const History::Step* step = history.NextUndo();
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->folder.Bytes(), "/photos/2024");

@@ -612,6 +612,25 @@ e2e_confirm_rename()
     e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "rename $round: the main window did not become active again after the dialog"
 }
 
+# Enter in the open rename dialog when the move must be refused: a message
+# box comes up over the dialog, Enter closes it, the dialog stays open and
+# active, and Escape then closes it. $1 names the round in a failure.
+e2e_refuse_rename()
+{
+    local round=$1 box
+    e2e_keys Return
+    e2e_wait_window 10 sorabun "$MAIN_WINDOW" "$RENAME_DIALOG" || fail "rename $round: no message box titled 'sorabun' within 10 s of Enter"
+    box=$FOUND_WINDOW
+    e2e_poll 5 e2e_is_active "$box" || fail "rename $round: the message box is shown but not active"
+    e2e_keys Return
+    e2e_poll 5 e2e_window_gone "$box" || fail "rename $round: the message box is still shown 5 s after Enter"
+    e2e_window_visible "$RENAME_DIALOG" || fail "rename $round: the rename dialog closed with the message box; it should stay open"
+    e2e_poll 5 e2e_is_active "$RENAME_DIALOG" || fail "rename $round: the rename dialog did not become active again after the message box"
+    e2e_keys Escape
+    e2e_poll 5 e2e_window_gone "$RENAME_DIALOG" || fail "rename $round: the rename dialog is still shown 5 s after Escape"
+    e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "rename $round: the main window did not become active again after the rename dialog"
+}
+
 # Renames the selected entry by keys: Enter, the name $2 typed into the
 # rename dialog, Enter. $1 names the round in a failure.
 e2e_rename_selected()

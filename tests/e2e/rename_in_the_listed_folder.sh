@@ -1,8 +1,9 @@
 #!/bin/bash
 # The rename renames the file the list shows, in the folder it was listed
-# from: first after another folder, holding a file of the same name, was typed
-# into the directory field (Enter there runs the rename), then after the
-# listed folder was moved away and a new folder made under its path.
+# from, after another folder, holding a file of the same name, was typed into
+# the directory field (Enter there runs the rename). Once the listed folder
+# was moved away and a new folder made under its path, the rename is refused
+# with a message: nothing is renamed in either.
 source "$(dirname "$0")/lib.sh" "$@"
 
 listed=$E2E_TMP/旅行
@@ -28,16 +29,18 @@ e2e_rename_selected "after another folder was typed" x
 mv "$listed" "$moved" || fail "cannot move $listed away"
 mkdir "$listed" || fail "cannot make a new $listed"
 e2e_write "$listed/b.txt" newcomer
-e2e_rename_selected "after the listed folder was moved" y
+e2e_open_rename_dialog "after the listed folder was moved"
+e2e_type y
+e2e_refuse_rename "after the listed folder was moved"
 
 e2e_keys Escape
 e2e_expect_exit 5
 
-e2e_expect_folder "$moved" $'x.txt\ny.txt'
+e2e_expect_folder "$moved" $'b.txt\nx.txt'
 e2e_expect_folder "$other" 'a.txt'
 e2e_expect_folder "$listed" 'b.txt'
 cmp -s "$moved/x.txt" <(printf listed-a) || fail "x.txt holds '$(< "$moved/x.txt")', not the listed a.txt"
-cmp -s "$moved/y.txt" <(printf listed-b) || fail "y.txt holds '$(< "$moved/y.txt")', not the listed b.txt"
+cmp -s "$moved/b.txt" <(printf listed-b) || fail "the listed b.txt changed: '$(< "$moved/b.txt")'"
 cmp -s "$other/a.txt" <(printf other-a) || fail "the typed folder's a.txt changed"
 cmp -s "$listed/b.txt" <(printf newcomer) || fail "the new folder's b.txt changed"
 echo "PASS $E2E_NAME"

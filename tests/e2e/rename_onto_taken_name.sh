@@ -14,25 +14,9 @@ e2e_start_app
 e2e_keys Tab Tab Tab Tab Tab
 e2e_type_and_scan "$dir"
 
-title=リネームするぞっ！
-e2e_keys Return
-e2e_wait_window 10 "$title" "$MAIN_WINDOW" || fail "no window titled '$title' within 10 s of Enter in the list"
-dialog=$FOUND_WINDOW
-e2e_poll 5 e2e_is_active "$dialog" || fail "the rename dialog is shown but not active"
-
+e2e_open_rename_dialog "onto b.txt"
 e2e_type b
-e2e_keys Return
-e2e_wait_window 10 sorabun "$MAIN_WINDOW" "$dialog" || fail "no message box titled 'sorabun' within 10 s of renaming a.txt onto b.txt"
-box=$FOUND_WINDOW
-e2e_poll 5 e2e_is_active "$box" || fail "the message box is shown but not active"
-e2e_keys Return
-e2e_poll 5 e2e_window_gone "$box" || fail "the message box is still shown 5 s after Enter"
-e2e_window_visible "$dialog" || fail "the rename dialog closed with the message box; it should stay open"
-e2e_poll 5 e2e_is_active "$dialog" || fail "the rename dialog did not become active again after the message box"
-
-e2e_keys Escape
-e2e_poll 5 e2e_window_gone "$dialog" || fail "the rename dialog is still shown 5 s after Escape"
-e2e_poll 5 e2e_is_active "$MAIN_WINDOW" || fail "the main window did not become active again after the rename dialog"
+e2e_refuse_rename "onto b.txt"
 e2e_keys Escape
 e2e_expect_exit 5
 

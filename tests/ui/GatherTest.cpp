@@ -180,12 +180,6 @@ TEST_F(GatherTest, TimeSortLooksTheEntriesUpInTheListsFolder)
              EXPECT_EQ(dlg.m_directory.Bytes(), Path("typed"));
          },
          "typed"},
-        {"the listed folder moved away, another made at its path",
-         [this] {
-             std::filesystem::rename(Path("listed"), Path("moved"));
-             std::filesystem::rename(Path("typed"), Path("listed"));
-         },
-         "listed"},
     };
     Run([&] {
         for (const Row& row : rows) {
@@ -205,6 +199,39 @@ TEST_F(GatherTest, TimeSortLooksTheEntriesUpInTheListsFolder)
             Click(IDC_TIME_SORT);
             EXPECT_EQ(Entries(), (std::vector<std::string>{"b", "a"}));
             EXPECT_EQ(FieldText(), Path(row.field));
+        }
+    });
+}
+
+// Both orders look every entry up again: where the listed folder is no
+// longer at its path, they would find none and empty the list. They say so
+// and leave the list as it is.
+TEST_F(GatherTest, OrdersWhereTheListedFolderIsNoLongerAtItsPathAreRefused)
+{
+    const struct {
+        const char* label;
+        std::function<void()> order;
+    } rows[] = {
+        {"time sort", [this] { Click(IDC_TIME_SORT); }},
+        {"shooting time", [this] { MenuAction(ID_VIEW_SHOT_TIME_SORT)->trigger(); }},
+    };
+    Run([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.label);
+            for (const char* folder : {"listed", "moved"})
+                std::filesystem::remove_all(Path(folder));
+            MakeDirectory("listed");
+            MakeFile("listed/a");
+            MakeFile("listed/b");
+            List("listed");
+            std::filesystem::rename(Path("listed"), Path("moved"));
+            MakeDirectory("listed");
+            MakeFile("listed/b");
+            SeenMessage seen;
+            ExpectMessageBox(seen);
+            row.order();
+            EXPECT_EQ(AsShown(seen.text), Utf8(kMsgSortFolderChanged));
+            EXPECT_EQ(Entries(), (std::vector<std::string>{"a", "b"}));
         }
     });
 }

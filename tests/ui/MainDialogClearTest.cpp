@@ -18,7 +18,7 @@ TEST_F(MainDialogTest, ClearEmptiesTheListAndRevertsUnreadEdits)
         ReplaceText(IDC_DIRECTORY, Q(m_dir));
         Click(IDC_ADD_ALL_FILES);
         ASSERT_EQ(dlg.m_fileList.GetCount(), 2);
-        ASSERT_TRUE(dlg.m_listFolder.IsOpen());
+        ASSERT_TRUE(dlg.m_listFolder.HoldsFolder());
 
         ReplaceText(IDC_DIRECTORY, QStringLiteral("/somewhere/else"));
         Click(IDC_EXT_UNIFY);
@@ -34,7 +34,7 @@ TEST_F(MainDialogTest, ClearEmptiesTheListAndRevertsUnreadEdits)
         EXPECT_EQ(TextOf(IDC_EXTENSION), QString());
         EXPECT_FALSE(IsChecked(IDC_AUTO_NUMBER));
         EXPECT_EQ(dlg.m_fileList.GetCount(), 0);
-        EXPECT_FALSE(dlg.m_listFolder.IsOpen()) << "an empty list holds no folder";
+        EXPECT_FALSE(dlg.m_listFolder.HoldsFolder()) << "an empty list knows no folder";
         EXPECT_EQ(dlg.m_fileList.GetCurSel(), -1);
         EXPECT_EQ(ViewSelection(), -1);
         EXPECT_EQ(dlg.m_directory, CString::FromBytes(m_dir));

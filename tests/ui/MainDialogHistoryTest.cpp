@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,22 @@
 namespace {
 
 using Names = std::vector<std::string>;
+
+// Every entry of a folder: a file's content, a link's target.
+std::map<std::string, std::string> Snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_symlink()) {
+            entries[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        entries[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return entries;
+}
 
 class MainDialogHistoryTest : public MainDialogTest {
 protected:
@@ -167,25 +184,55 @@ TEST_F(MainDialogHistoryTest, CtrlZAndCtrlYInTheDirectoryFieldAreTheFieldsOwn)
     });
 }
 
+// Undo and redo move the file the step moved, and nothing else: a name
+// taken, a file gone, a stranger or a link under the name, or a folder no
+// longer at its path refuse the move with a word; nothing moves, the list
+// stays as it was, and the step stays for another try.
 TEST_F(MainDialogHistoryTest, RefusalsSayWhyAndKeepTheStep)
 {
+    enum class Act { Undo, Redo };
     const struct {
         const char* label;
+        Act act;
         void (*spoil)(const std::string& dir);
         const char8_t* message;
     } rows[] = {
-        {"old name taken", [](const std::string& dir) { std::ofstream(dir + "/a.txt") << "new"; },
+        {"old name taken", Act::Undo, [](const std::string& dir) { std::ofstream(dir + "/a.txt") << "new"; },
          kMsgUndoNameTaken},
-        {"file gone", [](const std::string& dir) { std::filesystem::remove(dir + "/b.txt"); }, kMsgUndoFileGone},
+        {"file gone", Act::Undo, [](const std::string& dir) { std::filesystem::remove(dir + "/b.txt"); },
+         kMsgUndoFileGone},
+        {"a stranger under the new name", Act::Undo,
+         [](const std::string& dir) {
+             std::filesystem::rename(dir + "/b.txt", dir + "/away.txt");
+             std::ofstream(dir + "/b.txt") << "stranger";
+         },
+         kMsgUndoNotTheSameFile},
+        {"a link under the new name", Act::Undo,
+         [](const std::string& dir) {
+             std::filesystem::rename(dir + "/b.txt", dir + "/away.txt");
+             std::filesystem::create_symlink("away.txt", dir + "/b.txt");
+         },
+         kMsgUndoNotTheSameFile},
+        {"a stranger under the old name", Act::Redo,
+         [](const std::string& dir) {
+             std::filesystem::rename(dir + "/a.txt", dir + "/away.txt");
+             std::ofstream(dir + "/a.txt") << "stranger";
+         },
+         kMsgRedoNotTheSameFile},
+        {"the folder moved away", Act::Undo,
+         [](const std::string& dir) { std::filesystem::rename(dir, dir + "-moved"); }, kMsgUndoFolderChanged},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
-        TempDirectory folder;
-        std::ofstream(folder.Path("a.txt")) << "a";
+        TempDirectory root;
+        const std::string dir = root.MakeDirectory("d");
+        std::ofstream(dir + "/a.txt") << "a";
+        const std::string spoiled = row.message == kMsgUndoFolderChanged ? dir + "-moved" : dir;
+        std::map<std::string, std::string> before;
         CMainDialog main;
         RunMainWindow(main, [&] {
             ::TabTo(main, IDC_DIRECTORY);
-            TypeText(main, Q(folder.Path()));
+            TypeText(main, Q(dir));
             ::TabTo(main, IDC_ADD_ALL_FILES);
             PressKey(main, Qt::Key_Space);
             scripted_modal::Expect([](const ScriptedRun& run) {
@@ -193,20 +240,25 @@ TEST_F(MainDialogHistoryTest, RefusalsSayWhyAndKeepTheStep)
                 PressKey(WindowOf(run), Qt::Key_Return);
             });
             PressKey(main, Qt::Key_Return);
-            row.spoil(folder.Path());
-            const auto before = folder.Snapshot();
+            if (row.act == Act::Redo)
+                PressKey(main, Qt::Key_Z, Qt::ControlModifier);
+            row.spoil(dir);
+            before = Snapshot(spoiled);
+            CString shown;
+            main.m_fileList.GetText(0, shown);
 
             SeenMessage seen;
             ExpectMessageBox(seen);
             main.m_fileList.SetFocus();
-            PressKey(main, Qt::Key_Z, Qt::ControlModifier);
+            PressKey(main, row.act == Act::Undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
             EXPECT_TRUE(seen.seen);
-            EXPECT_EQ(seen.text, CString(row.message));
-            EXPECT_EQ(folder.Snapshot(), before) << "nothing moved";
+            EXPECT_EQ(AsShown(seen.text), Utf8(row.message));
+            EXPECT_EQ(Snapshot(spoiled), before) << "nothing moved";
             CString entry;
             main.m_fileList.GetText(0, entry);
-            EXPECT_EQ(entry.Bytes(), "b.txt") << "the list as it was";
-            EXPECT_TRUE(::MenuAction(main, ID_EDIT_UNDO)->isEnabled()) << "the step stays";
+            EXPECT_EQ(entry, shown) << "the list as it was";
+            EXPECT_TRUE(::MenuAction(main, row.act == Act::Undo ? ID_EDIT_UNDO : ID_EDIT_REDO)->isEnabled())
+                << "the step stays";
         });
     }
 }

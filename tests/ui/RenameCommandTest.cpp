@@ -19,6 +19,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -448,85 +451,140 @@ TEST_F(RenameCommandTest, SettingsChangedInTheDialogAreNotCarriedBack)
 
 // The rename renames the file the list shows, in the folder it was listed
 // from: not the file of the same name in a folder typed into the field since
-// (Enter there runs the rename), nor one in a folder that has taken the
-// listed folder's path.
-TEST_F(RenameCommandTest, TheListedFileIsRenamedWhereverTheFieldOrItsFolderPathLeads)
+// (Enter there runs the rename).
+TEST_F(RenameCommandTest, TheListedFileIsRenamedWhateverTheFieldSays)
 {
-    enum class Change { TypeAnotherFolder, MoveTheFolderAway };
+    TempDirectory root;
+    const std::string listed = root.MakeDirectory("d");
+    const std::string other = root.MakeDirectory("B");
+    root.Write("d/a.txt", "listed a");
+    root.Write("d/b.txt", "listed b");
+    root.Write("B/a.txt", "other a");
+    CMainDialog dlg;
+    RunMainWindow(dlg, [&] {
+        TabTo(dlg, IDC_DIRECTORY);
+        TypeText(dlg, ToQ(listed));
+        TabTo(dlg, IDC_ADD_ALL_FILES);
+        PressKey(dlg, Qt::Key_Space);
+        TabTo(dlg, IDC_DIRECTORY);
+        PressKey(dlg, Qt::Key_A, Qt::ControlModifier);
+        TypeText(dlg, ToQ(other));
+        ExpectRename("x");
+        PressKey(dlg, Qt::Key_Return);  // in the directory field: the default button
+        EXPECT_EQ(Entries(dlg), (Names{"x.txt", "b.txt"}));
+        EXPECT_EQ(Selection(dlg), 1);
+    });
+    EXPECT_EQ(RenameDialogRuns(), 1);
+    EXPECT_EQ(SnapshotOf(listed), (Files{{"x.txt", "listed a"}, {"b.txt", "listed b"}}));
+    EXPECT_EQ(SnapshotOf(other), (Files{{"a.txt", "other a"}}));
+}
+
+// Confirms the name x in the rename dialog, sees the move refused with a
+// message, and cancels the dialog that stayed open.
+void ExpectRefusedRename(SeenMessage& seen)
+{
+    scripted_modal::Expect([&seen](const ScriptedRun& run) {
+        TypeText(WindowOf(run), QStringLiteral("x"));
+        ExpectMessageBox(seen);
+        PressKey(WindowOf(run), Qt::Key_Return);
+        EXPECT_TRUE(run.window->isVisible()) << "the rename dialog closed on a failed move";
+        PressKey(WindowOf(run), Qt::Key_Escape);
+    });
+}
+
+// The list's folder is known by its path and identity, never held open: once
+// its path leads to another folder or to none, the rename is refused with a
+// word, and nothing is renamed anywhere, in the folder listed or in what has
+// its path now.
+TEST_F(RenameCommandTest, ARenameWhereTheListedFolderIsNoLongerAtItsPathIsRefused)
+{
     struct Row {
         const char* label;
-        Change change;
+        bool anotherAtItsPath;
     };
     const Row rows[] = {
-        {"another folder typed into the field", Change::TypeAnotherFolder},
-        {"the listed folder moved, another made at its path", Change::MoveTheFolderAway},
+        {"the listed folder moved away", false},
+        {"the listed folder moved, another made at its path", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        scripted_modal::ClearLog();
         TempDirectory root;
         const std::string listed = root.MakeDirectory("d");
-        const std::string other = root.MakeDirectory("B");
         root.Write("d/a.txt", "listed a");
         root.Write("d/b.txt", "listed b");
-        root.Write("B/a.txt", "other a");
-        std::string listedNow = listed;
-        std::string otherNow = other;
         CMainDialog dlg;
+        SeenMessage seen;
         RunMainWindow(dlg, [&] {
             TabTo(dlg, IDC_DIRECTORY);
             TypeText(dlg, ToQ(listed));
             TabTo(dlg, IDC_ADD_ALL_FILES);
             PressKey(dlg, Qt::Key_Space);
-            if (row.change == Change::TypeAnotherFolder) {
-                TabTo(dlg, IDC_DIRECTORY);
-                PressKey(dlg, Qt::Key_A, Qt::ControlModifier);
-                TypeText(dlg, ToQ(other));
-            } else {
-                listedNow = root.Path("moved");
-                ASSERT_EQ(rename(listed.c_str(), listedNow.c_str()), 0);
-                ASSERT_EQ(rename(other.c_str(), listed.c_str()), 0);
-                otherNow = listed;
-                TabTo(dlg, IDC_DIRECTORY);
+            ASSERT_EQ(rename(listed.c_str(), root.Path("moved").c_str()), 0);
+            if (row.anotherAtItsPath) {
+                root.MakeDirectory("d");
+                root.Write("d/a.txt", "other a");
             }
-            ExpectRename("x");
-            PressKey(dlg, Qt::Key_Return);  // in the directory field: the default button
-            EXPECT_EQ(Entries(dlg), (Names{"x.txt", "b.txt"}));
-            EXPECT_EQ(Selection(dlg), 1);
+            ExpectRefusedRename(seen);
+            dlg.m_fileList.SetFocus();
+            PressKey(dlg, Qt::Key_Return);
+            EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
         });
-        EXPECT_EQ(RenameDialogRuns(), 1);
-        EXPECT_EQ(SnapshotOf(listedNow), (Files{{"x.txt", "listed a"}, {"b.txt", "listed b"}}));
-        EXPECT_EQ(SnapshotOf(otherNow), (Files{{"a.txt", "other a"}}));
+        EXPECT_EQ(AsShown(seen.text), Utf8(kMsgRenameFolderChanged));
+        EXPECT_EQ(SnapshotOf(root.Path("moved")), (Files{{"a.txt", "listed a"}, {"b.txt", "listed b"}}));
+        const Files atItsPath = row.anotherAtItsPath ? Files{{"a.txt", "other a"}} : Files{};
+        EXPECT_EQ(row.anotherAtItsPath ? SnapshotOf(listed) : Files{}, atItsPath);
     }
 }
 
-// The scan lists a regular file from the directory's own record, without
-// looking at the file: one removed since is refused when it is renamed.
-TEST_F(RenameCommandTest, AFileGoneSinceTheScanIsRefusedWithNothingTouched)
+// Only the entry the list showed is renamed: a link, a folder or another
+// file put under its name since the scan stays where it is, and so does the
+// listed file wherever it went. The scan lists a regular file from the
+// directory's own record, without looking at the file: one gone since is
+// refused as well.
+TEST_F(RenameCommandTest, WhatWasPutUnderAListedNameSinceIsNotRenamed)
 {
-    TempDirectory dir;
-    WriteFiles(dir, {"a.txt", "b.txt"});
-    CMainDialog dlg;
-    SeenMessage seen;
-    Files after;
-    RunMainWindow(dlg, [&] {
-        ListDirectory(dlg, dir);
-        ASSERT_EQ(std::remove(dir.Path("a.txt").c_str()), 0);
-        after = dir.Snapshot();
-        scripted_modal::Expect([&](const ScriptedRun& run) {
-            TypeText(WindowOf(run), QStringLiteral("x"));
-            ExpectMessageBox(seen);
-            PressKey(WindowOf(run), Qt::Key_Return);
-            EXPECT_TRUE(run.window->isVisible()) << "the rename dialog closed on a failed move";
-            PressKey(WindowOf(run), Qt::Key_Escape);
+    struct Row {
+        const char* label;
+        void (*put)(const TempDirectory& dir);
+        const char8_t* message;
+    };
+    const Row rows[] = {
+        {"a link to the file",
+         [](const TempDirectory& dir) { ASSERT_EQ(symlink("away.txt", dir.Path("a.txt").c_str()), 0); },
+         kMsgRenameNotTheSameFile},
+        {"a link to a folder",
+         [](const TempDirectory& dir) {
+             dir.MakeDirectory("elsewhere");
+             ASSERT_EQ(symlink("elsewhere", dir.Path("a.txt").c_str()), 0);
+         },
+         kMsgRenameNotTheSameFile},
+        {"a folder", [](const TempDirectory& dir) { dir.MakeDirectory("a.txt"); }, kMsgRenameNotTheSameFile},
+        {"another file", [](const TempDirectory& dir) { dir.Write("a.txt", "stranger"); }, kMsgRenameNotTheSameFile},
+        {"nothing: the file is gone", [](const TempDirectory&) {}, kMsgCannotRename},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        TempDirectory dir;
+        WriteFiles(dir, {"a.txt", "b.txt"});
+        CMainDialog dlg;
+        SeenMessage seen;
+        Files after;
+        RunMainWindow(dlg, [&] {
+            ListDirectory(dlg, dir);
+            ASSERT_EQ(rename(dir.Path("a.txt").c_str(), dir.Path("away.txt").c_str()), 0);
+            row.put(dir);
+            after = dir.Snapshot();
+            ExpectRefusedRename(seen);
+            PressKey(dlg, Qt::Key_Return);
+            EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
         });
-        PressKey(dlg, Qt::Key_Return);
-        EXPECT_EQ(Entries(dlg), (Names{"a.txt", "b.txt"}));
-    });
-    EXPECT_TRUE(seen.seen);
-    EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
-    EXPECT_EQ(dir.Snapshot(), after);
-    EXPECT_EQ(after, (Files{{"b.txt", "content of b.txt"}}));
+        EXPECT_TRUE(seen.seen);
+        EXPECT_EQ(AsShown(seen.text), Utf8(row.message));
+        EXPECT_EQ(dir.Snapshot(), after);
+        EXPECT_EQ(after.at("away.txt"), "content of a.txt");
+        struct stat st {};
+        EXPECT_EQ(lstat(dir.Path("x.txt").c_str(), &st), -1) << "something was renamed to x.txt";
+    }
 }
 
 TEST_F(RenameCommandTest, WithoutASelectionOnlyTheMessageShows)

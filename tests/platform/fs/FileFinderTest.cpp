@@ -64,6 +64,13 @@ std::optional<WIN32_FIND_DATAA> Lookup(const CString& path)
     return record;
 }
 
+FileIdentity IdentityOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+    return {st.st_dev, st.st_ino};
+}
+
 class FileFinderTest : public ::testing::Test {
 protected:
     void Touch(const std::string& name) const { dir.Write(name, "x"); }
@@ -94,7 +101,7 @@ void MakeSocket(const std::string& path)
     close(fd);
 }
 
-TEST_F(FileFinderTest, ListingAndLookupReportTheAttributeWordOfEachKind)
+TEST_F(FileFinderTest, ListingAndLookupReportTheAttributeWordAndIdentityOfEachKind)
 {
     struct Row {
         const char* label;
@@ -171,6 +178,22 @@ TEST_F(FileFinderTest, ListingAndLookupReportTheAttributeWordOfEachKind)
         const bool regular = row.kind == Kind::File || row.kind == Kind::ReadOnlyFile;
         const std::uint32_t expected = regular ? row.expected & ~FILE_ATTRIBUTE_READONLY : row.expected;
         EXPECT_EQ(quick->find(row.name)->second, expected);
+    }
+
+    // Each entry is named by its own device and inode, a link by its own and
+    // not its target's, so that a rename can tell it from what replaces it.
+    for (const ListingDetail detail : {ListingDetail::Full, ListingDetail::KindOnly}) {
+        FileFinder finder(detail);
+        WIN32_FIND_DATAA record;
+        ASSERT_TRUE(finder.FindFirst(Every(), record));
+        do {
+            SCOPED_TRACE(record.cFileName.Bytes() + (detail == ListingDetail::Full ? ", full" : ", kind only"));
+            EXPECT_EQ(record.identity, IdentityOf(dir.Path(record.cFileName.Bytes())));
+        } while (finder.FindNext(record));
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("looked up: ") + row.label);
+        EXPECT_EQ(Lookup(dir.Text(row.name))->identity, IdentityOf(dir.Path(row.name)));
     }
 }
 

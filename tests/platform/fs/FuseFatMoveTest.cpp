@@ -1,11 +1,11 @@
 // The move on a FAT image mounted through FUSE, as a camera's card or a USB
 // stick can be: no RENAME_NOREPLACE (EINVAL), no hard links (EPERM), and
-// names that differ only in letter case are one name. Debian 12's fusefat
-// renames onto a name that exists; Debian 13's refuses with EEXIST.
+// names that differ only in letter case are one name.
 
 #include "MoveFile.h"
 
-#include "TempDirectory.h"
+#include "FatCard.h"
+#include "FileFinder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,107 +26,29 @@
 #include <string>
 #include <stop_token>
 #include <thread>
+#include <utility>
 
 namespace {
 
 using Files = std::map<std::string, std::string>;
 
-const std::string kMountPrefix = "fat-card-of-";
-
-// The first of the programs found on the PATH or in the system folders.
-std::string FindProgram(std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        for (const char* folder : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"}) {
-            const std::string path = std::string(folder) + name;
-            if (access(path.c_str(), X_OK) == 0)
-                return path;
-        }
-    }
-    return {};
-}
-
-int RunQuietly(const std::string& command)
-{
-    return std::system((command + " >/dev/null 2>&1").c_str());
-}
-
-std::string Quoted(const std::string& path)
-{
-    return "'" + path + "'";
-}
-
 class FuseFatMoveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (access("/dev/fuse", R_OK | W_OK) != 0)
-            GTEST_SKIP() << "no usable /dev/fuse here, so no FAT image can be mounted through FUSE";
-        const std::string fusefat = FindProgram({"fusefat"});
-        const std::string mkfs = FindProgram({"mkfs.vfat", "mkfs.fat"});
-        m_unmount = FindProgram({"fusermount3", "fusermount"});
-        if (fusefat.empty() || mkfs.empty() || m_unmount.empty())
-            GTEST_SKIP() << "fusefat, mkfs.vfat (dosfstools) and fusermount (fuse3) are needed";
-
-        UnmountWhatDeadRunsLeft();
-        const std::string image = m_scratch.Path("card.img");
-        m_mount = m_scratch.MakeDirectory(kMountPrefix + std::to_string(getpid()));
-        ASSERT_EQ(truncate(CreateEmpty(image).c_str(), 16 << 20), 0);
-        ASSERT_EQ(RunQuietly(mkfs + " " + Quoted(image)), 0) << "mkfs.vfat failed";
-        const int mounted = RunQuietly(fusefat + " -o rw+ " + Quoted(image) + " " + Quoted(m_mount));
-        if (mounted != 0 || !IsMountPoint())
-            GTEST_SKIP() << "fusefat could not mount the image here (status " << mounted << ")";
-        m_mounted = true;
-        m_folder = FolderHandle::OpenNative(m_mount);
-        ASSERT_TRUE(m_folder.IsOpen());
+        if (!m_card.Unavailable().empty())
+            GTEST_SKIP() << m_card.Unavailable();
+        m_folder = FolderHandle::OpenNative(m_card.Path());
+        ASSERT_TRUE(m_folder.HoldsFolder());
     }
 
     // Runs after a failed assertion too, so no mount outlives its test.
     void TearDown() override
     {
-        m_folder.Close();
-        if (!m_mounted)
-            return;
-        for (int attempt = 0; attempt < 50 && IsMountPoint(); ++attempt) {
-            if (RunQuietly(m_unmount + " -u " + Quoted(m_mount)) != 0)
-                usleep(100'000);
-        }
-        if (IsMountPoint())
-            RunQuietly(m_unmount + " -u -z " + Quoted(m_mount));
-        EXPECT_FALSE(IsMountPoint()) << "the FAT image is still mounted on " << m_mount;
+        EXPECT_TRUE(m_card.Release()) << "the FAT image is still mounted on " << m_card.Path();
     }
 
-    // A run that crashed never reached its TearDown; its mount carries the
-    // process id in its name, and is undone once that process is gone.
-    void UnmountWhatDeadRunsLeft() const
-    {
-        std::ifstream mounts("/proc/self/mounts");
-        std::string device, point, type, rest;
-        while (mounts >> device >> point >> type && std::getline(mounts, rest)) {
-            const size_t at = point.rfind("/" + kMountPrefix);
-            if (type != "fuse.fusefat" || at == std::string::npos)
-                continue;
-            const pid_t owner = std::atoi(point.c_str() + at + 1 + kMountPrefix.size());
-            if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH)
-                RunQuietly(m_unmount + " -u -z " + Quoted(point));
-        }
-    }
-
-    static std::string CreateEmpty(const std::string& path)
-    {
-        std::ofstream{path};
-        return path;
-    }
-
-    bool IsMountPoint() const
-    {
-        struct stat inside;
-        struct stat outside;
-        return stat(m_mount.c_str(), &inside) == 0 && stat(m_scratch.Path().c_str(), &outside) == 0 &&
-            inside.st_dev != outside.st_dev;
-    }
-
-    std::string Path(const std::string& name) const { return m_mount + "/" + name; }
+    std::string Path(const std::string& name) const { return m_card.Path(name); }
 
     // Debian 13's fusefat (built on FatFS) answers EEXIST to a rename onto
     // any name that exists; Debian 12's replaces as rename(2) says.
@@ -157,17 +79,14 @@ protected:
     Files Snapshot() const
     {
         Files files;
-        for (const auto& entry : std::filesystem::directory_iterator(m_mount))
+        for (const auto& entry : std::filesystem::directory_iterator(m_card.Path()))
             files[entry.path().filename().string()] = Read(entry.path().filename().string());
         return files;
     }
 
     MoveResult Move(const char* from, const char* to) const { return MoveFileIn(m_folder, from, to); }
 
-    TempDirectory m_scratch;
-    std::string m_mount;
-    std::string m_unmount;
-    bool m_mounted = false;
+    FatCard m_card;
     FolderHandle m_folder;
 };
 
@@ -263,6 +182,84 @@ TEST_F(FuseFatMoveTest, ARacingCreatorNeverLosesItsFile)
     RecordProperty("racer_files", created.load());
     for (const auto& [name, content] : Snapshot())
         EXPECT_TRUE(name == "target" && content.starts_with("OTHER-")) << "left behind: " << name;
+}
+
+// Another program creates a name exclusively the moment the move first asks
+// for it, and keeps that file.
+class AnotherProgramCreates : public NoReplaceRename {
+public:
+    explicit AnotherProgramCreates(std::string name) : m_name(std::move(name)) {}
+
+    int operator()(int folder, const char* from, const char* to) const override
+    {
+        if (!created && m_name == to) {
+            const int fd = openat(folder, to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                created = write(fd, "other", 5) == 5;
+                close(fd);
+            }
+        }
+        return NoReplaceRename::operator()(folder, from, to);
+    }
+
+    mutable bool created = false;
+
+private:
+    std::string m_name;
+};
+
+// a.dat -> A.dat goes through a temporary name here. When another program
+// creates A.dat in between, FAT takes a.dat for the same name, and the way
+// back is shut: the file must come out under a visible free name.
+TEST_F(FuseFatMoveTest, AChangeOfCaseThatCannotFinishNeverLeavesTheFileHidden)
+{
+    Write("a.dat", "mine");
+    const AnotherProgramCreates racer("A.dat");
+    const MoveResult result = MoveFileIn(m_folder, "a.dat", "A.dat", std::nullopt, racer);
+    ASSERT_TRUE(racer.created) << "the other program never got its file";
+    EXPECT_EQ(result.error, MoveError::SavedUnderFreeName);
+    EXPECT_EQ(result.landedAs.Bytes(), "a (2).dat");
+    EXPECT_EQ(Snapshot(), (Files{{"A.dat", "other"}, {"a (2).dat", "mine"}}));
+}
+
+// The temporary name is one more directory entry; on a full card fusefat
+// answered success for that step and the file was lost.
+TEST_F(FuseFatMoveTest, AChangeOfCaseOnAFullCardIsRefused)
+{
+    Write("a.dat", "mine");
+    {
+        std::ofstream fill(Path("fill"), std::ios::binary);
+        const std::string block(64 << 10, 'x');
+        for (int i = 0; i < 1024 && fill.write(block.data(), static_cast<std::streamsize>(block.size())); ++i) {
+        }
+    }
+    const Files before = Snapshot();
+    const MoveResult result = Move("a.dat", "A.dat");
+    EXPECT_EQ(result.error, MoveError::NoSpace);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// Through FUSE the folder's own record gives no inode: the listing must
+// look each entry up, or the move would take every listed file for a
+// stranger.
+TEST_F(FuseFatMoveTest, EachListedFileMovesAsTheOneListed)
+{
+    Write("a.dat", "A");
+    Write("b.dat", "B");
+    for (const ListingDetail detail : {ListingDetail::KindOnly, ListingDetail::Full}) {
+        SCOPED_TRACE(detail == ListingDetail::KindOnly ? "kind only" : "full");
+        FileFinder finder(detail);
+        WIN32_FIND_DATAA found;
+        std::map<std::string, FileIdentity> listed;
+        for (bool more = finder.FindFirst(CString::FromBytes(m_card.Path() + "/*.*"), found); more;
+             more = finder.FindNext(found))
+            listed[found.cFileName.Bytes()] = found.identity;
+        for (const char* name : {"a.dat", "b.dat"}) {
+            const std::string moved = std::string(name) + ".x";
+            EXPECT_EQ(MoveFileIn(m_folder, name, moved.c_str(), listed[name]).error, MoveError::None) << name;
+            EXPECT_EQ(MoveFileIn(m_folder, moved.c_str(), name).error, MoveError::None);
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -266,7 +267,10 @@ bool DiffersOnlyInCase(const char* a, const char* b)
 // A case-insensitive file system at the move's first call, over the real one
 // for every other pair of names: the kernel's vfat, which renames the inode
 // onto itself, answers success and keeps the old spelling; or one that calls
-// the new spelling taken. It can also fail any other step onto a given name.
+// the new spelling taken. It can also fail any other step onto a given name,
+// let another program take a name the moment a step asks for it, or answer
+// success for the step onto the temporary name and do nothing, as fusefat
+// did when writing its image failed.
 class CaseInsensitiveStandIn : public NoReplaceRename {
 public:
     enum class OnCaseChange { SucceedChangingNothing, CallTheNameTaken };
@@ -285,10 +289,25 @@ public:
             errno = EIO;
             return -1;
         }
+        if (takenOnto && takenOnto == std::string(to)) {
+            // On FAT a file made under the new spelling takes the old one too.
+            const int fd = openat(folder, takenAlso, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                [[maybe_unused]] const ssize_t written = write(fd, "other", 5);
+                close(fd);
+            }
+            errno = EEXIST;
+            return -1;
+        }
+        if (temporaryChangesNothing && std::string(to).starts_with(".sorabun-"))
+            return 0;
         return NoReplaceRename::operator()(folder, from, to);
     }
 
     const char* failOnto = nullptr;
+    const char* takenOnto = nullptr;
+    const char* takenAlso = nullptr;
+    bool temporaryChangesNothing = false;
 
 private:
     OnCaseChange m_answer;
@@ -298,20 +317,27 @@ using OnCaseChange = CaseInsensitiveStandIn::OnCaseChange;
 
 TEST_F(MoveFileTest, ACaseOnlyRenameSucceedsOnlyWhenTheFolderListsTheNewSpelling)
 {
+    enum class Then { AsAsked, SecondStepFails, OldNameTakenMeanwhile, FirstStepDoesNothing };
     struct Row {
         const char* label;
         OnCaseChange answer;
-        const char* failOnto;
+        Then then;
         MoveError expected;
         std::map<std::string, std::string> after;
+        const char* landedAs;
     };
     const Row rows[] = {
         {"vfat: a success that changed nothing goes through a temporary name", OnCaseChange::SucceedChangingNothing,
-         nullptr, MoveError::None, {{"A.txt", "content"}, {"other.txt", "other"}}},
-        {"the new spelling called taken by the file itself", OnCaseChange::CallTheNameTaken, nullptr, MoveError::None,
-         {{"A.txt", "content"}, {"other.txt", "other"}}},
-        {"the second step fails: back under the old name", OnCaseChange::CallTheNameTaken, "A.txt",
-         MoveError::Refused, {{"a.txt", "content"}, {"other.txt", "other"}}},
+         Then::AsAsked, MoveError::None, {{"A.txt", "content"}, {"other.txt", "other"}}, ""},
+        {"the new spelling called taken by the file itself", OnCaseChange::CallTheNameTaken, Then::AsAsked,
+         MoveError::None, {{"A.txt", "content"}, {"other.txt", "other"}}, ""},
+        {"the second step fails: back under the old name", OnCaseChange::CallTheNameTaken, Then::SecondStepFails,
+         MoveError::Refused, {{"a.txt", "content"}, {"other.txt", "other"}}, ""},
+        {"another program takes the name meanwhile: the file under a free visible name",
+         OnCaseChange::CallTheNameTaken, Then::OldNameTakenMeanwhile, MoveError::SavedUnderFreeName,
+         {{"a.txt", "other"}, {"a (2).txt", "content"}, {"other.txt", "other"}}, "a (2).txt"},
+        {"a first step answered done but not made: no second step", OnCaseChange::CallTheNameTaken,
+         Then::FirstStepDoesNothing, MoveError::Refused, {{"a.txt", "content"}, {"other.txt", "other"}}, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -319,10 +345,14 @@ TEST_F(MoveFileTest, ACaseOnlyRenameSucceedsOnlyWhenTheFolderListsTheNewSpelling
         here.Write("a.txt", "content");
         here.Write("other.txt", "other");
         CaseInsensitiveStandIn standIn(row.answer);
-        standIn.failOnto = row.failOnto;
+        standIn.failOnto = row.then == Then::SecondStepFails ? "A.txt" : nullptr;
+        standIn.takenOnto = row.then == Then::OldNameTakenMeanwhile ? "A.txt" : nullptr;
+        standIn.takenAlso = "a.txt";
+        standIn.temporaryChangesNothing = row.then == Then::FirstStepDoesNothing;
         const MoveResult result = MoveFile(here.Text(), "a.txt", "A.txt", standIn);
         EXPECT_EQ(result.error, row.expected);
-        EXPECT_EQ(here.Snapshot(), row.after);
+        EXPECT_EQ(result.landedAs.Bytes(), row.landedAs);
+        EXPECT_EQ(here.Snapshot(), row.after) << "nothing left under a hidden name";
     }
 }
 
@@ -337,32 +367,114 @@ TEST_F(MoveFileTest, ACaseOnlyRenameOnACaseSensitiveFileSystem)
     EXPECT_EQ(dir.Snapshot(), (std::map<std::string, std::string>{{"A.txt", "lower"}, {"A.TXT", "upper"}}));
 }
 
-// The folder is held, not its path: a move after the folder was renamed, and
-// another made under its old path, happens in the folder that was opened.
-TEST_F(MoveFileTest, AMoveInAHeldFolderFollowsTheFolderNotItsPath)
+FileIdentity IdentityOf(const std::string& path)
 {
-    const std::string listed = dir.MakeDirectory("listed");
-    dir.Write("listed/a.txt", "listed");
-    const FolderHandle folder = FolderHandle::Open(CString::FromBytes(listed));
-    ASSERT_TRUE(folder.IsOpen());
-    ASSERT_EQ(rename(listed.c_str(), dir.Path("moved").c_str()), 0);
-    dir.MakeDirectory("listed");
-    dir.Write("listed/a.txt", "newcomer");
+    struct stat st {};
+    lstat(path.c_str(), &st);
+    return {st.st_dev, st.st_ino};
+}
 
-    EXPECT_EQ(MoveFileIn(folder, "a.txt", "b.txt").error, MoveError::None);
-    EXPECT_EQ(dir.Read("moved/b.txt"), "listed");
-    EXPECT_FALSE(dir.Exists("moved/a.txt"));
-    EXPECT_EQ(dir.Read("listed/a.txt"), "newcomer");
-    EXPECT_FALSE(dir.Exists("listed/b.txt"));
+// The folder is known by its path and identity: once the path leads to
+// another folder or to none, a move there is refused and changes nothing,
+// neither in the folder listed nor in what now has its path.
+TEST_F(MoveFileTest, AMoveWhereTheFolderIsNoLongerTheOneKnownIsRefused)
+{
+    struct Row {
+        const char* label;
+        void (*change)(const TempDirectory& dir);
+        MoveError expected;
+    };
+    const Row rows[] = {
+        {"still there", [](const TempDirectory&) {}, MoveError::None},
+        {"moved away", [](const TempDirectory& dir) { std::rename(dir.Path("listed").c_str(), dir.Path("moved").c_str()); },
+         MoveError::FolderChanged},
+        {"moved away, another folder made at its path",
+         [](const TempDirectory& dir) {
+             std::rename(dir.Path("listed").c_str(), dir.Path("moved").c_str());
+             dir.MakeDirectory("listed");
+             dir.Write("listed/a.txt", "newcomer");
+         },
+         MoveError::FolderChanged},
+        {"a file at its path",
+         [](const TempDirectory& dir) {
+             std::rename(dir.Path("listed").c_str(), dir.Path("moved").c_str());
+             dir.Write("listed", "file");
+         },
+         MoveError::FolderChanged},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        TempDirectory here;
+        here.MakeDirectory("listed");
+        here.Write("listed/a.txt", "listed");
+        const FolderHandle folder = FolderHandle::Open(CString::FromBytes(here.Path("listed")));
+        ASSERT_TRUE(folder.HoldsFolder());
+        row.change(here);
+        std::map<std::string, std::string> before;
+        for (const char* name : {"listed/a.txt", "listed/b.txt", "moved/a.txt", "moved/b.txt"})
+            before[name] = here.Read(name);
 
-    dir.MakeDirectory("moved/sub");
-    dir.MakeDirectory("listed/sub");
-    EXPECT_EQ(MoveFileIn(folder, "b.txt", "sub/c.txt").error, MoveError::None) << "a typed \"/\" leads inside it";
-    EXPECT_EQ(dir.Read("moved/sub/c.txt"), "listed");
-    EXPECT_FALSE(dir.Exists("listed/sub/c.txt"));
+        const MoveResult result = MoveFileIn(folder, "a.txt", "b.txt");
+        EXPECT_EQ(result.error, row.expected);
+        if (row.expected == MoveError::None)
+            continue;
+        for (const auto& [name, content] : before)
+            EXPECT_EQ(here.Read(name), content) << name;
+    }
+    EXPECT_EQ(MoveFileIn(FolderHandle(), "a.txt", "b.txt").error, MoveError::Refused) << "no folder known";
+}
 
-    EXPECT_EQ(MoveFileIn(FolderHandle(), "sub/c.txt", "d.txt").error, MoveError::Refused) << "no folder held";
-    EXPECT_EQ(dir.Read("moved/sub/c.txt"), "listed");
+// The rename of a listed entry, and undo, give the file they mean: the
+// entry under the old name must still be that file, looked at without
+// following links. Whatever was put there since stays where it is.
+TEST_F(MoveFileTest, OnlyTheExpectedFileIsMoved)
+{
+    struct Row {
+        const char* label;
+        // Done to the folder after the listing saw a.txt.
+        void (*change)(const TempDirectory& dir);
+        MoveError expected;
+    };
+    const Row rows[] = {
+        {"the file itself", [](const TempDirectory&) {}, MoveError::None},
+        {"a link to it put in its place",
+         [](const TempDirectory& dir) {
+             std::rename(dir.Path("a.txt").c_str(), dir.Path("away.txt").c_str());
+             symlink("away.txt", dir.Path("a.txt").c_str());
+         },
+         MoveError::NotTheSameFile},
+        {"a folder put in its place",
+         [](const TempDirectory& dir) {
+             std::rename(dir.Path("a.txt").c_str(), dir.Path("away.txt").c_str());
+             dir.MakeDirectory("a.txt");
+         },
+         MoveError::NotTheSameFile},
+        {"another file put in its place",
+         [](const TempDirectory& dir) {
+             std::rename(dir.Path("a.txt").c_str(), dir.Path("away.txt").c_str());
+             dir.Write("a.txt", "stranger");
+         },
+         MoveError::NotTheSameFile},
+        {"gone", [](const TempDirectory& dir) { std::rename(dir.Path("a.txt").c_str(), dir.Path("away.txt").c_str()); },
+         MoveError::NotFound},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        TempDirectory here;
+        here.Write("a.txt", "listed");
+        const FileIdentity listed = IdentityOf(here.Path("a.txt"));
+        row.change(here);
+        const auto before = here.Snapshot();
+
+        const MoveResult result = MoveFileIn(FolderHandle::Open(here.Text()), "a.txt", "b.txt", listed);
+        EXPECT_EQ(result.error, row.expected);
+        if (row.expected != MoveError::None) {
+            EXPECT_EQ(here.Snapshot(), before) << "nothing moved";
+            continue;
+        }
+        EXPECT_EQ(here.Read("b.txt"), "listed");
+        EXPECT_EQ(result.moved, listed) << "the file as it is now, for undo";
+    }
 }
 
 TEST(FolderHandleTest, TheSameFolderByAnyPathAndNoOtherOne)
@@ -371,7 +483,7 @@ TEST(FolderHandleTest, TheSameFolderByAnyPathAndNoOtherOne)
     const std::string d = dir.MakeDirectory("d");
     dir.MakeDirectory("e");
     const FolderHandle held = FolderHandle::Open(CString::FromBytes(d));
-    ASSERT_TRUE(held.IsOpen());
+    ASSERT_TRUE(held.HoldsFolder());
     struct Row {
         const char* label;
         CString other;
@@ -382,8 +494,8 @@ TEST(FolderHandleTest, TheSameFolderByAnyPathAndNoOtherOne)
         {"a trailing separator", CString::FromBytes(d + "\\"), true},
         {"through another folder and back", CString::FromBytes(dir.Path("e/../d")), true},
         {"another folder", CString::FromBytes(dir.Path("e")), false},
-        {"a missing folder holds nothing", CString::FromBytes(dir.Path("missing")), false},
-        {"an empty text holds nothing", "", false},
+        {"a missing folder knows nothing", CString::FromBytes(dir.Path("missing")), false},
+        {"an empty text knows nothing", "", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -392,10 +504,10 @@ TEST(FolderHandleTest, TheSameFolderByAnyPathAndNoOtherOne)
         EXPECT_EQ(other.IsSameFolder(held), row.same);
     }
     FolderHandle copy = held;
-    EXPECT_TRUE(copy.IsSameFolder(held)) << "a copy holds the same folder";
+    EXPECT_TRUE(copy.IsSameFolder(held)) << "a copy knows the same folder";
     copy.Close();
-    EXPECT_FALSE(copy.IsOpen());
-    EXPECT_TRUE(held.IsOpen()) << "closing a copy leaves the original open";
+    EXPECT_FALSE(copy.HoldsFolder());
+    EXPECT_TRUE(held.HoldsFolder()) << "forgetting a copy leaves the original";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +65,10 @@ TEST_F(OpenPlanTest, OneFolderOrFilesOfOneFolderOrNothing)
         {"a folder and a file", {"a", "b/z.jpg"}, FilesAndFolders, "", {}},
         {"a file and its folder", {"a/x.jpg", "a"}, FilesAndFolders, "", {}},
         {"files of two folders", {"a/x.jpg", "b/z.jpg"}, FilesOfSeveralFolders, "", {}},
+        {"files of one folder spelt two ways", {"a/x.jpg", "a/sub/../y.jpg"}, Files, "a", {"x.jpg", "y.jpg"}},
+        {"files of one folder, one through a link", {"link-to-b/z.jpg", "b/z.jpg"}, Files, "link-to-b",
+         {"z.jpg", "z.jpg"}},
+        {"one folder spelt two ways", {"a", "a/sub/.."}, Folder, "a", {}},
         {"a remote file", {"!sftp://host/a.jpg"}, NotLocal, "", {}},
         {"a remote file among local ones", {"a/x.jpg", "!http://example.org/y.jpg"}, NotLocal, "", {}},
         {"a folder whose name holds a backslash", {"back\\slash"}, UnusableFolder, "", {}},
@@ -86,29 +91,38 @@ TEST_F(OpenPlanTest, OneFolderOrFilesOfOneFolderOrNothing)
 }
 
 // A path that cannot be looked up refuses everything, whatever else is given,
-// and names itself with the reason for the command line.
-TEST_F(OpenPlanTest, MissingPathRefusesAllAndSaysWhich)
+// and each such path names itself with the reason for the command line.
+TEST_F(OpenPlanTest, MissingPathsRefuseAllAndSayWhich)
 {
     const struct {
         const char* label;
         std::vector<std::string> given;
-        std::string missing;
-        int error;
+        std::vector<std::pair<std::string, int>> missing;
     } rows[] = {
-        {"alone", {"gone.jpg"}, "gone.jpg", ENOENT},
-        {"after a good file", {"a/x.jpg", "a/gone.jpg"}, "a/gone.jpg", ENOENT},
-        {"beside a folder", {"a", "nowhere"}, "nowhere", ENOENT},
-        {"through a file", {"top.txt/x"}, "top.txt/x", ENOTDIR},
+        {"alone", {"gone.jpg"}, {{"gone.jpg", ENOENT}}},
+        {"after a good file", {"a/x.jpg", "a/gone.jpg"}, {{"a/gone.jpg", ENOENT}}},
+        {"beside a folder", {"a", "nowhere"}, {{"nowhere", ENOENT}}},
+        {"through a file", {"top.txt/x"}, {{"top.txt/x", ENOTDIR}}},
+        {"several, each in the order given", {"gone.jpg", "a/x.jpg", "top.txt/x", "b/gone.jpg"},
+         {{"gone.jpg", ENOENT}, {"top.txt/x", ENOTDIR}, {"b/gone.jpg", ENOENT}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         const OpenPlan plan = PlanOpening(Given(row.given));
         EXPECT_EQ(plan.action, OpenAction::Missing);
-        EXPECT_EQ(plan.path, m_folder.Path(row.missing));
-        EXPECT_EQ(plan.error, row.error);
+        std::vector<std::pair<std::string, int>> missing;
+        for (const MissingPath& one : plan.missing)
+            missing.emplace_back(one.path, one.error);
+        std::vector<std::pair<std::string, int>> expected;
+        for (const auto& [path, error] : row.missing)
+            expected.emplace_back(m_folder.Path(path), error);
+        EXPECT_EQ(missing, expected);
     }
     const OpenPlan cut = PlanOpening({{m_folder.Path("a") + std::string("\0/x.jpg", 7), true}});
     EXPECT_EQ(cut.action, OpenAction::Missing) << "a NUL would make the OS read another path";
+    const OpenPlan empty = PlanOpening({{"", true}});
+    ASSERT_EQ(empty.action, OpenAction::Missing) << "an empty path names nothing";
+    EXPECT_EQ(empty.missing.front().path, "");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // One file to preview, at one size: an entry of the list's folder, reached
-// through a handle of the preview's own on that folder, so that it is the
-// entry the rename would take even after the folder moved or another took
-// its path.
+// through that folder opened for the one decode, so that it is the entry the
+// rename would take, never one of another folder that took the path; between
+// decodes nothing is held open, so a card shown in the preview can be
+// ejected.
 
 #include "FolderHandle.h"
 
@@ -12,16 +13,18 @@
 #include <string>
 
 struct PreviewJob {
-    std::shared_ptr<const FolderHandle> folder;  // open while the job lives
+    std::shared_ptr<const FolderHandle> folder;  // one for each folder the list showed
     std::string name;   // the name as the list holds it, the file's own bytes
     QSize box;          // device pixels the picture may fill
 
-    // A path that opens the entry inside the held folder.
-    std::string Path() const
+    bool KnowsFolder() const { return folder && folder->HoldsFolder(); }
+    // A path that opens the entry inside opened, the job's folder; empty
+    // when that is not open.
+    static std::string PathIn(const OpenedFolder& opened, const std::string& name)
     {
-        if (!folder || !folder->IsOpen())
+        if (!opened.IsOpen())
             return {};
-        return "/proc/self/fd/" + std::to_string(folder->Fd()) + "/" + name;
+        return "/proc/self/fd/" + std::to_string(opened.Fd()) + "/" + name;
     }
     bool operator==(const PreviewJob& other) const
     {

@@ -162,6 +162,8 @@ PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize 
 
 PreviewResult LoadPreview(const PreviewJob& job)
 {
-    const PreviewFile file(job.Path());
+    // A folder no longer at its path opens as nothing: the file is gone.
+    const OpenedFolder folder = job.KnowsFolder() ? job.folder->Reopen() : OpenedFolder();
+    const PreviewFile file(PreviewJob::PathIn(folder, job.name));
     return LoadPreviewOf(file, QString::fromStdString(DisplayUtf8(job.name)), job.box);
 }

@@ -154,7 +154,7 @@ void PreviewWindow::HoldListFolder()
     const FolderHandle& listed = m_folder ? m_folder() : kNone;
     if (m_heldFolder && m_heldFolder->IsSameFolder(listed))
         return;
-    m_heldFolder = listed.IsOpen() ? std::make_shared<const FolderHandle>(listed) : nullptr;
+    m_heldFolder = listed.HoldsFolder() ? std::make_shared<const FolderHandle>(listed) : nullptr;
     m_decoder.Cancel();
     m_decoder.ClearCache();
 }
@@ -190,7 +190,7 @@ void PreviewWindow::Refresh()
     m_wanted = job;
     m_showsWanted = false;
     m_info->setText(QString::fromStdString(DisplayUtf8(job->name)));
-    if (job->Path().empty() || HoldsBackslash(CString::FromBytes(job->name))) {
+    if (!job->KnowsFolder() || HoldsBackslash(CString::FromBytes(job->name))) {
         m_decoder.Cancel();
         PreviewResult result;
         result.reason = PreviewTexts::Unnamable();

@@ -61,7 +61,8 @@ private:
     std::function<void()> m_closed;
     QPointer<ListBoxView> m_list;
     std::function<const FolderHandle&()> m_folder;
-    // The preview's own handle on the list's folder, kept while jobs use it.
+    // The list's folder as the preview's jobs know it: a new one for each
+    // folder, so a cached picture of another folder's entry never shows.
     std::shared_ptr<const FolderHandle> m_heldFolder;
     QList<QMetaObject::Connection> m_connections;
     PreviewCanvas* m_canvas = nullptr;

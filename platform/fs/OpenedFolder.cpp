@@ -1,0 +1,20 @@
+#include "OpenedFolder.h"
+
+#include <unistd.h>
+
+OpenedFolder::~OpenedFolder()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+OpenedFolder& OpenedFolder::operator=(OpenedFolder&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_error = other.m_error;
+    }
+    return *this;
+}
