@@ -53,6 +53,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void DescribeBy(int id);
+    void Describe(const QString& text);
+
     const int m_templateId;
     CDialog* m_dialog = nullptr;
     QMenuBar* m_menuBar = nullptr;
