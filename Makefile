@@ -73,20 +73,22 @@ check:
 	@$(MAKE) --no-print-directory build
 	cd $(BUILD_DIR) && ctest --output-on-failure --timeout 600 $(if $(CHECK_LABELS),-L '$(CHECK_LABELS)')
 
-# Everything by default; `make run` and `make install` name the program alone,
-# so the tests and benchmarks are built only by what runs them.
+# Everything by default; `make run`, `make install` and `make package` name the
+# program alone, so the tests and benchmarks are built only by what runs them.
 build:
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD_DIR) $(if $(BUILD_TARGETS),--target $(BUILD_TARGETS))
 
+# The build keeps its debug information; the installed program, like the
+# package's, goes without it.
 install:
 	@tools/setup.sh $(RUN_PACKAGES)
 	@$(MAKE) --no-print-directory build BUILD_TARGETS=sorabun
-	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
 package:
 	@tools/setup.sh $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory build BUILD_TARGETS=sorabun
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # AddressSanitizer and UndefinedBehaviorSanitizer over the window-free and

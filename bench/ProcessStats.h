@@ -1,5 +1,6 @@
 #pragma once
-// What the kernel says about this process: its peak memory and its age.
+// What the kernel says about this process: its peak memory, its age and the
+// processor time it has used.
 
 // The resident set's high-water mark (VmHWM) in KiB, or -1.
 long PeakResidentKiB();
@@ -8,3 +9,7 @@ double MillisecondsSinceProcessStart();
 
 // The resident set now (VmRSS) in KiB, or -1.
 long ResidentKiB();
+
+// Milliseconds of processor time the process has used since it started, all
+// its threads together: what other work on a shared machine does not inflate.
+double ProcessorMs();

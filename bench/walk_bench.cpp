@@ -25,8 +25,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <ctime>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -35,13 +33,6 @@
 #include <vector>
 
 namespace {
-
-double ProcessorMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Wall-clock and processor time since it was started.
 class Stopwatch {

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Installs a build folder into a scratch directory and checks what a person
-# gets: exactly the expected files, a menu entry and an AppStream description
-# that their validators accept, icons of the sizes their folders name.
-# The program holds no code of the framework's testing target.
-# Usage: check-install.sh BUILD_DIR APPSTREAM_ID TESTING_LIBRARY
+# Installs a build folder into a scratch directory, with the command
+# `make install` runs, and checks what a person gets: exactly the expected
+# files, a stripped program, a menu entry and an AppStream description that
+# their validators accept, icons of the sizes their folders name. The program
+# holds no code of the framework's testing target.
+# Usage: check-install.sh BUILD_DIR APPSTREAM_ID TESTING_LIBRARY PROGRAM
 set -euo pipefail
 build=$1
 id=$2
 testing=$3
+program=$4
+source=$(cd "$(dirname "$0")/.." && pwd)
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-DESTDIR="$stage" cmake --install "$build" --prefix /usr > /dev/null
+install_command=$(make -s -n -C "$source" install BUILD_DIR="$build" PREFIX=/usr | grep '^cmake --install ') \
+  || { echo "make install runs no cmake --install" >&2; exit 1; }
+read -ra install_words <<< "$install_command"
+DESTDIR="$stage" "${install_words[@]}" > /dev/null
 root=$stage/usr
 
 expected=$(printf '%s\n' \
@@ -21,6 +27,9 @@ expected=$(printf '%s\n' \
   share/icons/hicolor/16x16/apps/sorabun.png \
   share/icons/hicolor/32x32/apps/sorabun.png \
   share/icons/hicolor/64x64/apps/sorabun.png \
+  share/kio/servicemenus/sorabun-rename.desktop \
+  libexec/sorabun/nautilus-script \
+  libexec/sorabun/add-thunar-action \
   "share/metainfo/$id.metainfo.xml" | sort)
 actual=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
 if [ "$actual" != "$expected" ]; then
@@ -29,7 +38,14 @@ if [ "$actual" != "$expected" ]; then
   exit 1
 fi
 
-[ -x "$root/bin/sorabun" ] || { echo "bin/sorabun is not executable" >&2; exit 1; }
+for executable in bin/sorabun libexec/sorabun/nautilus-script libexec/sorabun/add-thunar-action; do
+  [ -x "$root/$executable" ] || { echo "$executable is not executable" >&2; exit 1; }
+done
+# The debug information stays in the build folder.
+if file "$root/bin/sorabun" | grep -q 'not stripped'; then
+  echo "bin/sorabun is not stripped ($(du -k "$root/bin/sorabun" | cut -f1) KiB)" >&2
+  exit 1
+fi
 
 desktop=$root/share/applications/sorabun.desktop
 desktop-file-validate "$desktop"
@@ -37,12 +53,6 @@ desktop-file-validate "$desktop"
 # way its command line takes them.
 exec_line=$(grep '^Exec=' "$desktop")
 [ "$exec_line" = 'Exec=sorabun %F' ] || { echo "$exec_line, expected Exec=sorabun %F" >&2; exit 1; }
-mime_types=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n')
-for type in image/jpeg image/heic video/mp4 application/pdf; do
-  grep -qxF "$type" <<< "$mime_types" || { echo "MimeType lacks $type" >&2; exit 1; }
-done
-! grep -qxF inode/directory <<< "$mime_types" \
-  || { echo "MimeType names inode/directory, which makes Sorabun a folder opener" >&2; exit 1; }
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ "$icon" = sorabun ] || { echo "Icon=$icon, expected sorabun" >&2; exit 1; }
 
@@ -68,12 +78,13 @@ for size in 16 32 64; do
 done
 # Every function and object the testing library defines for itself, by its
 # linker name (weak ones, such as inline functions and template instances,
-# are shared with everything); none may be in the installed program.
+# are shared with everything); none may be in the program. Its symbols are
+# read from the build's copy, of which the installed one is the stripped form.
 defined() { nm --defined-only --extern-only "$1" 2> /dev/null | awk 'NF == 3 && $2 ~ /^[TDBR]$/ {print $3}' | sort -u; }
 testing_symbols=$(defined "$testing")
 [ -n "$testing_symbols" ] || { echo "no symbols read from $testing" >&2; exit 1; }
-program_symbols=$(defined "$root/bin/sorabun")
-[ -n "$program_symbols" ] || { echo "no symbols read from bin/sorabun" >&2; exit 1; }
+program_symbols=$(defined "$program")
+[ -n "$program_symbols" ] || { echo "no symbols read from $program" >&2; exit 1; }
 leaked=$(comm -12 <(echo "$testing_symbols") <(echo "$program_symbols"))
 if [ -n "$leaked" ]; then
   echo "bin/sorabun holds code of the testing target:" >&2

@@ -54,4 +54,6 @@ constinit const DialogTemplate g_renameDialogTemplate{
     12,
     0,
     kControls,
+    // A person who cannot see the window hears which file it renames.
+    IDC_OLD_NAME,
 };

@@ -72,6 +72,9 @@ struct DialogTemplate {
     int fontPoints;
     int menuId;             // 0: none
     std::span<const ControlTemplate> controls;  // template order, which is tab order
+    // The control whose text assistive technology reads as what the window
+    // is about when it opens; 0: none.
+    int describedBy = 0;
 };
 
 // A menu item that shows a check mark while its command's state is on.

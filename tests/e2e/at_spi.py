@@ -6,6 +6,10 @@
 #   at_spi.py events OUT STOPFILE  records, into OUT, the list entries' selection
 #                                  and focus events until STOPFILE exists; writes
 #                                  "ready" first, once the listeners are in place
+#   at_spi.py windows OUT STOPFILE the same for what a window says as it opens:
+#                                  "activate TITLE | DESCRIPTION" as it becomes
+#                                  active, "named TITLE | ROLE: NAME" for each
+#                                  name a control of it is told
 import os
 import sys
 import time
@@ -58,23 +62,18 @@ def tree(title):
     print_tree(window)
 
 
-def events(out_path, stop_path):
+def record_until(out_path, stop_path, kinds, describe):
     out = open(out_path, "w", buffering=1)
 
     def record(event):
         try:
-            source = event.source
-            if source.getRole() != pyatspi.ROLE_LIST_ITEM:
-                return
-            kind = "focus" if event.type.startswith("focus") else "selected"
-            if event.type.startswith("object:state-changed:focused"):
-                return
-            detail = event.detail1 if kind == "selected" else 1
-            out.write(f"{kind} {detail} {source.name} {source.getIndexInParent()}\n")
-        except Exception as error:  # an entry gone by the time it is read
+            line = describe(event)
+            if line is not None:
+                out.write(line + "\n")
+        except Exception as error:  # an object gone by the time it is read
             out.write(f"unreadable {event.type} {error}\n")
 
-    for kind in ("object:state-changed:selected", "focus:"):
+    for kind in kinds:
         pyatspi.Registry.registerEventListener(record, kind)
 
     def stop_when_asked():
@@ -88,10 +87,44 @@ def events(out_path, stop_path):
     pyatspi.Registry.start()
 
 
+def events(out_path, stop_path):
+    def describe(event):
+        source = event.source
+        if source.getRole() != pyatspi.ROLE_LIST_ITEM:
+            return None
+        kind = "focus" if event.type.startswith("focus") else "selected"
+        if event.type.startswith("object:state-changed:focused"):
+            return None
+        detail = event.detail1 if kind == "selected" else 1
+        return f"{kind} {detail} {source.name} {source.getIndexInParent()}"
+
+    record_until(out_path, stop_path, ("object:state-changed:selected", "focus:"), describe)
+
+
+def window_of(node):
+    while node is not None and node.getRole() not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME,
+                                                        pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT):
+        node = node.parent
+    return node
+
+
+def windows(out_path, stop_path):
+    def describe(event):
+        source = event.source
+        if event.type.startswith("window:activate"):
+            return f"activate {source.name} | {source.description}"
+        window = window_of(source)
+        return f"named {window.name if window else '?'} | {role_name(source)}: {source.name}"
+
+    record_until(out_path, stop_path, ("window:activate", "object:property-change:accessible-name"), describe)
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "tree":
         tree(sys.argv[2])
     elif len(sys.argv) == 4 and sys.argv[1] == "events":
         events(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "windows":
+        windows(sys.argv[2], sys.argv[3])
     else:
-        sys.exit(__doc__ or "usage: at_spi.py tree TITLE | events OUT STOPFILE")
+        sys.exit(__doc__ or "usage: at_spi.py tree TITLE | events OUT STOPFILE | windows OUT STOPFILE")

@@ -4,6 +4,8 @@
 #  - the main window's and the rename dialog's trees: every control with its
 #    role and name, the controls a group box frames inside it, the file list
 #    named "ファイルリスト";
+#  - a rename dialog, as it opens: the file it renames, as its description
+#    when it becomes active, and each control's name told once;
 #  - one rename: the only entry selected is the next one (the renamed entry
 #    may be told it is no longer selected), and no other entry takes the focus.
 source "$(dirname "$0")/lib.sh" "$@"
@@ -31,10 +33,20 @@ e2e_remember_session "$(sed -n 2p <<< "$bus")"
 # The accessibility bus, up before the program asks for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress > /dev/null ||
     fail "the accessibility bus did not start"
+at_spi() { timeout 20 /usr/bin/python3 "$AT_SPI" "$@"; }
+
+# What the windows say as they open, listened to from before the program
+# starts, so that no listener is still on its way to it when a dialog opens.
+opening=$E2E_TMP/opening
+stop_opening=$E2E_TMP/stop-opening
+opening_recorder_ended() { ! kill -0 "$opening_recorder" 2> /dev/null; }
+/usr/bin/python3 "$AT_SPI" windows "$opening" "$stop_opening" 2> "$E2E_LOG_DIR/at_spi_opening.log" &
+opening_recorder=$!
+e2e_remember_pid "$opening_recorder"
+e2e_poll 10 grep -qx ready "$opening" || fail "the AT-SPI window recorder did not start within 10 s"
+
 E2E_APP_COMMAND=(env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$SORABUN")
 e2e_start_app
-
-at_spi() { timeout 20 /usr/bin/python3 "$AT_SPI" "$@"; }
 
 # Fails unless the tree of the window titled $1 is $2.
 expect_tree()
@@ -93,6 +105,16 @@ e2e_keys Tab Tab Tab Tab Tab   # the directory field
 e2e_type_and_scan "$folder"    # a.txt selected
 
 e2e_open_rename_dialog a.txt
+e2e_poll 5 grep -qxF 'activate リネームするぞっ！ | a.txt' "$opening" ||
+    fail "the rename dialog became active without telling its file a.txt: [$(grep '^activate' "$opening" | paste -sd ';')]"
+touch "$stop_opening"
+e2e_poll 5 opening_recorder_ended || kill "$opening_recorder" 2> /dev/null
+cp "$opening" "$E2E_LOG_DIR/opening.txt"
+named=$(grep '^named リネームするぞっ！ | ' "$opening")
+[[ -n $named ]] || fail "no control of the rename dialog was told its name"
+twice=$(sort <<< "$named" | uniq -d)
+[[ -z $twice ]] || fail "controls of the rename dialog were told their names more than once: [${twice//$'\n'/; }]"
+
 expect_tree リネームするぞっ！ "$(cat << 'EOF'
 dialog: リネームするぞっ！
   filler: 

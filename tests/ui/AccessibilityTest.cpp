@@ -1,6 +1,7 @@
 // What a screen reader is told: the role and name of every control of the
-// main window and the rename dialog, and a message box's text, as Qt's
-// accessibility layer hands them to its AT-SPI bridge.
+// main window and the rename dialog, which file a rename dialog renames, and
+// a message box's text, as Qt's accessibility layer hands them to its AT-SPI
+// bridge.
 
 #include "CRenameDialog.h"
 #include "CWinApp.h"
@@ -17,6 +18,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -227,4 +229,54 @@ TEST_F(MainDialogTest, AMessageBoxIsAnAlertThatReadsOutItsText)
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(name, AsShown(AfxGetApp()->m_pszAppName));
     EXPECT_EQ(description, Utf8(u8"そのファイル名はできないなぁ。"));
+}
+
+namespace {
+
+std::string DescriptionOf(QWidget* window)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    return accessible ? accessible->text(QAccessible::Description).toStdString() : std::string();
+}
+
+}  // namespace
+
+// The dialog tells which file it renames as it opens: the old name as the
+// field shows it, marks and all, so that a name cannot pass for another by
+// ear either. The walk's dialogs share one window; each tells its own file.
+TEST_F(MainDialogTest, TheRenameDialogTellsWhichFileItRenames)
+{
+    struct Row {
+        const char* label;
+        const char8_t* file;
+        const char8_t* described;
+    };
+    const Row rows[] = {
+        {"a plain name", u8"a.txt", u8"a.txt"},
+        {"a name that reorders itself, marked", u8"photo\u202Egpj.exe", u8"photo⟨U+202E⟩gpj.exe"},
+    };
+    for (const Row& row : rows)
+        MakeFile(Utf8(row.file));
+    std::vector<std::string> described;
+    Run([&] {
+        TabTo(IDC_DIRECTORY);
+        TypeText(dlg, Q(m_dir));
+        TabTo(IDC_ADD_ALL_FILES);
+        PressKey(dlg, Qt::Key_Space);
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            scripted_modal::Expect([&](const ScriptedRun& run) {
+                described.push_back(DescriptionOf(run.window));
+                PressKey(WindowOf(run), Qt::Key_Escape);
+            });
+            // Escape leaves the focus rule to select entry 0 again.
+            for (std::size_t down = 0; down < i; ++down)
+                PressKey(dlg, Qt::Key_Down);
+            PressKey(dlg, Qt::Key_Return);
+        }
+    });
+    ASSERT_EQ(described.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].label);
+        EXPECT_EQ(described[i], Utf8(rows[i].described));
+    }
 }

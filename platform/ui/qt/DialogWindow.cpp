@@ -14,10 +14,12 @@
 #include "WindowSystem.h"
 #include "resource.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 
 namespace {
@@ -41,6 +43,16 @@ void NestInGroupBoxes(const DialogTemplate& tmpl, const std::vector<DialogContro
         widget->move(atInClient[i] - atInClient[*box]);
         widget->setVisible(visible);
     }
+}
+
+// A button, a label or a frame already tells its text as its name: naming it
+// again would send a screen reader the same name twice as the window opens.
+void NameForAssistiveTechnology(QWidget& widget, const QString& name)
+{
+    const QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&widget);
+    if (own && own->text(QAccessible::Name) == name)
+        return;
+    widget.setAccessibleName(name);
 }
 
 }  // namespace
@@ -87,18 +99,39 @@ void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
     for (const ControlTemplate& control : tmpl.controls) {
         const size_t index = m_controls.size();
         QWidget* widget = BuildControl(dialog, control, m_client, units, [this, index] { m_keyboard->EnterAfterFrame(index); });
-        widget->setAccessibleName(ToQString(AccessibleNameOf(tmpl, index).c_str()));
         widget->installEventFilter(this);
         m_controls.push_back({&control, widget});
     }
     NestInGroupBoxes(tmpl, m_controls);
+    // Named once nested: Qt names a control inside a frame after the frame.
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        NameForAssistiveTechnology(*m_controls[i].widget, ToQString(AccessibleNameOf(tmpl, i).c_str()));
     // The frames are drawn behind the controls they hold.
     for (const DialogControl& control : m_controls) {
         if (control.tmpl->kind == ControlKind::GroupBox)
             control.widget->lower();
     }
+    DescribeBy(tmpl.describedBy);
     m_client->show();
     setFixedSize(width, menuHeight + height);
+}
+
+// The window's description follows the field's text, so that the dialog's
+// own filling of the field (before the window shows) is what is read out.
+void DialogWindow::DescribeBy(int id)
+{
+    auto* field = qobject_cast<QLineEdit*>(Control(id));
+    if (!field)
+        return;
+    Describe(field->text());
+    connect(field, &QLineEdit::textChanged, this, &DialogWindow::Describe);
+}
+
+// Qt tells assistive technology of every call, even one that changes nothing.
+void DialogWindow::Describe(const QString& text)
+{
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
 void DialogWindow::Detach()
@@ -113,6 +146,7 @@ void DialogWindow::Detach()
     m_keyboard.reset();
     m_dialog = nullptr;
     setWindowIcon(QIcon());
+    Describe(QString());
 }
 
 QWidget* DialogWindow::Control(int id) const

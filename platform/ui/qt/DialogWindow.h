@@ -58,6 +58,8 @@ protected:
 
 private:
     void HandBackBeforeMenuKey();
+    void DescribeBy(int id);
+    void Describe(const QString& text);
 
     const int m_templateId;
     CDialog* m_dialog = nullptr;
