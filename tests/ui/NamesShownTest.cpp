@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -261,6 +263,40 @@ TEST_F(NamesShownTest, TwinsAreDrawnApartInTheFields)
                 EXPECT_EQ((dlg.*field.member).Bytes(), twins.other);
             }
         }
+        dlg.m_inputName = CString("x");
+        dlg.UpdateData(FALSE);
+    });
+}
+
+// 入力ファイル名 draws a marked name itself: what an input method is still
+// composing shows at the caret without entering the text, and what it
+// commits goes in at the caret, among the characters as they are.
+TEST_F(NamesShownTest, AnInputMethodComposesInAMarkedField)
+{
+    CRenameDialog dlg;
+    Fill(dlg, "a.txt", EXT_NONE);
+    RunDialog(dlg, [&] {
+        dlg.m_inputName = CString("a\tb ");
+        dlg.UpdateData(FALSE);
+        auto* field = qobject_cast<QLineEdit*>(ControlWidget(dlg, IDC_INPUT_NAME));
+        ASSERT_NE(field, nullptr);
+        TabTo(dlg, IDC_INPUT_NAME);
+        PressKey(dlg, Qt::Key_Home);
+        PressKey(dlg, Qt::Key_Right);
+        const QImage before = Drawn(field, field->rect());
+
+        QInputMethodEvent composing(QStringLiteral("か"), {});
+        QCoreApplication::sendEvent(field, &composing);
+        EXPECT_EQ(field->text(), QStringLiteral("a\tb "));
+        EXPECT_NE(Drawn(field, field->rect()), before);
+
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("か"));
+        QCoreApplication::sendEvent(field, &committed);
+        EXPECT_EQ(field->text(), QStringLiteral("aか\tb "));
+        EXPECT_EQ(field->cursorPosition(), 2);
+        dlg.UpdateData(TRUE);
+        EXPECT_EQ(dlg.m_inputName.Bytes(), Bytes(u8"aか\tb "));
         dlg.m_inputName = CString("x");
         dlg.UpdateData(FALSE);
     });
