@@ -103,7 +103,7 @@ NameLine::NameLine(const ShownName& shown, const QFont& font, const NameColours&
 
     std::size_t next = 0;
     auto preeditHere = [&](int position) {
-        if (preedit.at != position || preedit.text.isEmpty())
+        if (preedit.at != position || preedit.text.isEmpty() || m_preeditStart >= 0)
             return;
         endRightToLeft();
         m_preeditStart = static_cast<int>(m_line.size());
