@@ -49,119 +49,141 @@ NameColours NameColours::Of(const QPalette& palette, bool selected)
 }
 
 NameLine::NameLine(const ShownName& shown, const QFont& font, const NameColours& colours, const Preedit& preedit)
-    : m_markColour(colours.mark)
+    : m_text(QString::fromUtf8(shown.text.data(), static_cast<qsizetype>(shown.text.size()))),
+      m_preedit(preedit),
+      m_markColour(colours.mark)
 {
-    const QString text = QString::fromUtf8(shown.text.data(), static_cast<qsizetype>(shown.text.size()));
-    // Code points of the marks to UTF-16 positions of the text.
+    // Code points, as the marks count, to UTF-16 positions of the text.
     std::vector<int> unitOf;
-    for (int i = 0; i < text.size(); ++i) {
-        if (!text.at(i).isLowSurrogate())
+    for (int i = 0; i < m_text.size(); ++i) {
+        if (!m_text.at(i).isLowSurrogate())
             unitOf.push_back(i);
     }
-    unitOf.push_back(static_cast<int>(text.size()));
+    unitOf.push_back(static_cast<int>(m_text.size()));
+    const auto unit = [&unitOf](std::size_t codePoint) { return unitOf[std::min(codePoint, unitOf.size() - 1)]; };
 
-    const QTextCharFormat label = Coloured(colours.mark);
-    const QTextCharFormat code = Small(font, colours.mark);
-    QTextCharFormat pieces = Coloured(colours.mark);
-    pieces.setUnderlineStyle(QTextCharFormat::DotLine);
-    pieces.setUnderlineColor(colours.mark);
-    pieces.setBackground(colours.tint);
-    QTextCharFormat stacked = pieces;
-    stacked.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-
-    // Spaces after a right-to-left letter wait: before another such letter
-    // they belong to its phrase, before anything else a left-to-right mark
-    // goes first, so a number or an extension after Hebrew stays after it.
-    bool inRightToLeft = false;
-    int waiting = 0;
-    auto endRightToLeft = [&] {
-        if (inRightToLeft)
-            Append(QString(QChar(kLeftToRightMark)), 0, nullptr);
-        for (; waiting > 0; --waiting)
-            Append(QStringLiteral(" "), 1, nullptr);
-        inRightToLeft = false;
-    };
-    auto appendPlain = [&](int from, int to) {
-        for (int i = from; i < to;) {
-            const int length = text.at(i).isHighSurrogate() && i + 1 < to ? 2 : 1;
-            if (inRightToLeft && text.at(i) == u' ') {
-                ++waiting;
-                i += length;
-                continue;
-            }
-            if (IsRightToLeft(text, i)) {
-                for (; waiting > 0; --waiting)
-                    Append(QStringLiteral(" "), 1, nullptr);
-                inRightToLeft = true;
-            } else {
-                endRightToLeft();
-            }
-            Append(text.mid(i, length), length, nullptr);
-            i += length;
-        }
-    };
-
+    const MarkFormats formats = MarkFormats::For(font, colours);
     std::size_t next = 0;
-    auto preeditHere = [&](int position) {
-        if (preedit.at != position || preedit.text.isEmpty() || m_preeditStart >= 0)
-            return;
-        endRightToLeft();
-        m_preeditStart = static_cast<int>(m_line.size());
-        Append(preedit.text, 0, nullptr);
-        for (QTextLayout::FormatRange range : preedit.formats) {
-            range.start += m_preeditStart;
-            m_formats.append(range);
-        }
-    };
-    auto appendText = [&](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            preeditHere(i);
-            const int end = text.at(i).isHighSurrogate() && i + 1 < to ? i + 2 : i + 1;
-            appendPlain(i, end);
-            i = end - 1;
-        }
-    };
     for (const NameMark& mark : shown.marks) {
-        const int from = unitOf[std::min(mark.first, unitOf.size() - 1)];
-        const int to = unitOf[std::min(mark.first + mark.count, unitOf.size() - 1)];
-        appendText(unitOf[next], from);
-        preeditHere(from);
-        endRightToLeft();
-        const QString labelText = QString::fromUtf8(mark.label.data(), static_cast<qsizetype>(mark.label.size()));
-        switch (mark.kind) {
-        case MarkKind::Picture:
-        case MarkKind::EdgeSpace:
-            Append(labelText, to - from, &label);
-            break;
-        case MarkKind::Code: {
-            const int start = static_cast<int>(m_line.size());
-            Append(u' ' + labelText + u' ', to - from, &code);
-            m_boxes.push_back({start, static_cast<int>(m_line.size())});
-            break;
-        }
-        case MarkKind::Decomposed:
-        case MarkKind::Stacked: {
-            const int start = static_cast<int>(m_line.size());
-            appendText(from, to);
-            endRightToLeft();
-            m_formats.append({start, static_cast<int>(m_line.size()) - start,
-                              mark.kind == MarkKind::Stacked ? stacked : pieces});
-            break;
-        }
-        }
+        AppendCharacters(unit(next), unit(mark.first));
+        AppendMark(mark, unit(mark.first), unit(mark.first + mark.count), formats);
         next = mark.first + mark.count;
     }
-    appendText(unitOf[std::min(next, unitOf.size() - 1)], static_cast<int>(text.size()));
-    preeditHere(static_cast<int>(text.size()));
-    endRightToLeft();
+    AppendCharacters(unit(next), static_cast<int>(m_text.size()));
+    AppendPreeditAt(static_cast<int>(m_text.size()));
+    EndRightToLeft();
     m_toLine.push_back(static_cast<int>(m_line.size()));
-    if (!shown.tag.empty()) {
-        const QTextCharFormat tag = Small(font, colours.tag);
-        const QString tagText = QStringLiteral("  [") + QString::fromStdString(shown.tag) + u']';
-        m_formats.append({static_cast<int>(m_line.size()), static_cast<int>(tagText.size()), tag});
-        m_line += tagText;
-    }
+    AppendTag(shown.tag, formats.tag);
+    LayOut(font);
+}
 
+NameLine::MarkFormats NameLine::MarkFormats::For(const QFont& font, const NameColours& colours)
+{
+    MarkFormats formats;
+    formats.label = Coloured(colours.mark);
+    formats.code = Small(font, colours.mark);
+    formats.pieces = Coloured(colours.mark);
+    formats.pieces.setUnderlineStyle(QTextCharFormat::DotLine);
+    formats.pieces.setUnderlineColor(colours.mark);
+    formats.pieces.setBackground(colours.tint);
+    formats.stacked = formats.pieces;
+    formats.stacked.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    formats.tag = Small(font, colours.tag);
+    return formats;
+}
+
+// The characters from..to as they are, with the preedit where it stands.
+void NameLine::AppendCharacters(int from, int to)
+{
+    for (int i = from; i < to;) {
+        AppendPreeditAt(i);
+        const int length = m_text.at(i).isHighSurrogate() && i + 1 < to ? 2 : 1;
+        AppendCharacter(i, length);
+        i += length;
+    }
+}
+
+// Spaces after a right-to-left letter wait: before another such letter they
+// belong to its phrase, before anything else a left-to-right mark goes
+// first, so a number or an extension after Hebrew stays after it.
+void NameLine::AppendCharacter(int at, int length)
+{
+    if (m_inRightToLeft && m_text.at(at) == u' ') {
+        ++m_waitingSpaces;
+        return;
+    }
+    if (IsRightToLeft(m_text, at)) {
+        AppendWaitingSpaces();
+        m_inRightToLeft = true;
+    } else {
+        EndRightToLeft();
+    }
+    Append(m_text.mid(at, length), length, nullptr);
+}
+
+void NameLine::AppendWaitingSpaces()
+{
+    for (; m_waitingSpaces > 0; --m_waitingSpaces)
+        Append(QStringLiteral(" "), 1, nullptr);
+}
+
+void NameLine::EndRightToLeft()
+{
+    if (m_inRightToLeft)
+        Append(QString(QChar(kLeftToRightMark)), 0, nullptr);
+    AppendWaitingSpaces();
+    m_inRightToLeft = false;
+}
+
+void NameLine::AppendPreeditAt(int position)
+{
+    if (m_preedit.at != position || m_preedit.text.isEmpty() || m_preeditStart >= 0)
+        return;
+    EndRightToLeft();
+    m_preeditStart = static_cast<int>(m_line.size());
+    Append(m_preedit.text, 0, nullptr);
+    for (QTextLayout::FormatRange range : m_preedit.formats) {
+        range.start += m_preeditStart;
+        m_formats.append(range);
+    }
+}
+
+void NameLine::AppendMark(const NameMark& mark, int from, int to, const MarkFormats& formats)
+{
+    AppendPreeditAt(from);
+    EndRightToLeft();
+    const QString label = QString::fromUtf8(mark.label.data(), static_cast<qsizetype>(mark.label.size()));
+    const int start = static_cast<int>(m_line.size());
+    switch (mark.kind) {
+    case MarkKind::Picture:
+    case MarkKind::EdgeSpace:
+        Append(label, to - from, &formats.label);
+        return;
+    case MarkKind::Code:
+        Append(u' ' + label + u' ', to - from, &formats.code);
+        m_boxes.push_back({start, static_cast<int>(m_line.size())});
+        return;
+    case MarkKind::Decomposed:
+    case MarkKind::Stacked:
+        AppendCharacters(from, to);
+        EndRightToLeft();
+        m_formats.append({start, static_cast<int>(m_line.size()) - start,
+                          mark.kind == MarkKind::Stacked ? formats.stacked : formats.pieces});
+        return;
+    }
+}
+
+void NameLine::AppendTag(const std::string& tag, const QTextCharFormat& format)
+{
+    if (tag.empty())
+        return;
+    const QString text = QStringLiteral("  [") + QString::fromStdString(tag) + u']';
+    m_formats.append({static_cast<int>(m_line.size()), static_cast<int>(text.size()), format});
+    m_line += text;
+}
+
+void NameLine::LayOut(const QFont& font)
+{
     m_layout.setText(m_line);
     m_layout.setFont(font);
     QTextOption option;

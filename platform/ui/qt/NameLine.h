@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -70,8 +71,32 @@ private:
         int start;
         int end;
     };
+    struct MarkFormats {
+        QTextCharFormat label;
+        QTextCharFormat code;
+        QTextCharFormat pieces;
+        QTextCharFormat stacked;
+        QTextCharFormat tag;
 
+        static MarkFormats For(const QFont& font, const NameColours& colours);
+    };
+
+    void AppendCharacters(int from, int to);
+    void AppendCharacter(int at, int length);
+    void AppendWaitingSpaces();
+    void EndRightToLeft();
+    void AppendPreeditAt(int position);
+    void AppendMark(const NameMark& mark, int from, int to, const MarkFormats& formats);
+    void AppendTag(const std::string& tag, const QTextCharFormat& format);
     void Append(const QString& piece, int textLength, const QTextCharFormat* format);
+    void LayOut(const QFont& font);
+
+    const QString m_text;
+    const Preedit m_preedit;
+    // While the line is built: a right-to-left stretch is open, and spaces
+    // after it wait to learn whether they belong to it.
+    bool m_inRightToLeft = false;
+    int m_waitingSpaces = 0;
 
     QTextLayout m_layout;
     QString m_line;
