@@ -5,6 +5,7 @@
 // its path.
 
 #include "FolderHandle.h"
+#include "FolderLean.h"
 
 #include <QSize>
 
@@ -15,6 +16,7 @@ struct PreviewJob {
     std::shared_ptr<const FolderHandle> folder;  // open while the job lives
     std::string name;   // the name as the list holds it, the file's own bytes
     QSize box;          // device pixels the picture may fill
+    FolderLean lean = FolderLean::None;  // how the list reads the name's legacy bytes
 
     // A path that opens the entry inside the held folder.
     std::string Path() const

@@ -163,5 +163,5 @@ PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize 
 PreviewResult LoadPreview(const PreviewJob& job)
 {
     const PreviewFile file(job.Path());
-    return LoadPreviewOf(file, QString::fromStdString(DisplayUtf8(job.name)), job.box);
+    return LoadPreviewOf(file, QString::fromStdString(DisplayUtf8(job.name, job.lean)), job.box);
 }
