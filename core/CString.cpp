@@ -29,33 +29,34 @@ CString::CString(const char8_t* utf8)
         m_bytes = reinterpret_cast<const char*>(utf8);
 }
 
-CString CString::FromBytes(std::string_view bytes)
+CString CString::FromBytes(std::string_view bytes, FolderLean lean)
 {
     CString text;
     text.m_bytes = bytes;
+    text.m_lean = lean;
     return text;
 }
 
 CString CString::Left(int count) const
 {
-    return FromBytes(std::string_view(m_bytes).substr(0, ClampedCount(count, m_bytes.size())));
+    return FromBytes(std::string_view(m_bytes).substr(0, ClampedCount(count, m_bytes.size())), m_lean);
 }
 
 CString CString::Right(int count) const
 {
     size_t length = ClampedCount(count, m_bytes.size());
-    return FromBytes(std::string_view(m_bytes).substr(m_bytes.size() - length));
+    return FromBytes(std::string_view(m_bytes).substr(m_bytes.size() - length), m_lean);
 }
 
 CString CString::Mid(int first) const
 {
-    return FromBytes(std::string_view(m_bytes).substr(ClampedCount(first, m_bytes.size())));
+    return FromBytes(std::string_view(m_bytes).substr(ClampedCount(first, m_bytes.size())), m_lean);
 }
 
 CString CString::Mid(int first, int count) const
 {
     size_t start = ClampedCount(first, m_bytes.size());
-    return FromBytes(std::string_view(m_bytes).substr(start, ClampedCount(count, m_bytes.size() - start)));
+    return FromBytes(std::string_view(m_bytes).substr(start, ClampedCount(count, m_bytes.size() - start)), m_lean);
 }
 
 int CString::Delete(int index, int count)
@@ -68,7 +69,7 @@ int CString::Delete(int index, int count)
 int CString::ReverseFind(char ch) const
 {
     int found = -1;
-    CharacterWalk walk(m_bytes);
+    CharacterWalk walk(m_bytes, m_lean);
     Character character;
     while (walk.Next(character)) {
         if (character.Is(ch))
@@ -100,6 +101,8 @@ void CString::Format(const char* format, ...)
 CString& CString::operator+=(const CString& tail)
 {
     m_bytes += tail.m_bytes;
+    if (m_lean == FolderLean::None)
+        m_lean = tail.m_lean;
     return *this;
 }
 

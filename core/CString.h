@@ -3,6 +3,13 @@
 // holds the file system's own bytes (UTF-8, or whatever an old archive left);
 // literals are UTF-8. Lengths and positions count bytes; ReverseFind walks
 // characters (CharacterWalk).
+//
+// A name taken from the file list also carries its folder's lean, so that
+// wherever it goes (the rename dialog's fields, the name re-entered, the
+// extension kept) its legacy bytes read as the list read them. The lean is no
+// part of the text: equal bytes are equal texts.
+
+#include "FolderLean.h"
 
 #include <string>
 #include <string_view>
@@ -14,7 +21,9 @@ public:
     CString(const char* bytes);
     CString(const char8_t* utf8);
 
-    static CString FromBytes(std::string_view bytes);
+    static CString FromBytes(std::string_view bytes, FolderLean lean = FolderLean::None);
+
+    FolderLean Lean() const { return m_lean; }
 
     int GetLength() const { return static_cast<int>(m_bytes.size()); }
     bool IsEmpty() const { return m_bytes.empty(); }
@@ -23,6 +32,7 @@ public:
     char operator[](int index) const { return GetAt(index); }
 
     // Out-of-range counts are clamped, as the platform's string class does.
+    // A part keeps the whole's lean.
     CString Left(int count) const;
     CString Right(int count) const;
     CString Mid(int first) const;
@@ -39,6 +49,7 @@ public:
     const std::string& Bytes() const { return m_bytes; }
     const char* GetString() const { return m_bytes.c_str(); }
 
+    // A text without a lean takes the tail's.
     CString& operator+=(const CString& tail);
     CString& operator+=(char ch);
     friend CString operator+(CString head, const CString& tail) { return head += tail; }
@@ -47,4 +58,5 @@ public:
 
 private:
     std::string m_bytes;
+    FolderLean m_lean = FolderLean::None;
 };

@@ -1,23 +1,29 @@
 #pragma once
 // How the bytes of a text split into characters. A text holds the file
-// system's own bytes: UTF-8 on a desktop, or Shift_JIS bytes that an old
-// Windows archive left in a name.
+// system's own bytes: UTF-8 on a desktop, or the bytes an old system left in
+// a name: Shift_JIS from a Windows archive, EUC-JP from an older Unix,
+// Latin-1 from a Western one.
 //
 // A text is read one run at a time, a run being what stands between two "/"
 // (0x2F is never part of a UTF-8 sequence nor a CP932 trail byte, so a path
-// may join names of both kinds):
+// may join names of several kinds):
 //   - a run that is valid UTF-8 reads as UTF-8;
-//   - otherwise a run that decodes wholly as CP932 reads as CP932, so the
-//     trail byte 0x5C of "ソ" or "表" is part of its character, not a "\";
-//   - otherwise a run that decodes wholly as EUC-JP reads as EUC-JP;
+//   - otherwise a run that decodes wholly in one or more of CP932, EUC-JP
+//     and Windows-1252 reads in the one that is most plausible as a name,
+//     the folder's lean deciding what the run alone cannot (NameReading);
+//     read as CP932, the trail byte 0x5C of "ソ" or "表" is part of its
+//     character, not a "\";
 //   - otherwise each well-formed UTF-8 sequence is a character and every
 //     other byte a character of its own, with no code point.
 // "/" itself is a character of its own in every reading.
 
+#include "FolderLean.h"
+#include "NameReading.h"
+
 #include <string_view>
 
 // How a character's bytes stand for its code point.
-enum class Encoding { Utf8, Cp932, EucJp };
+enum class Encoding { Utf8, Cp932, EucJp, Cp1252 };
 
 struct Character {
     static constexpr char32_t kUndecodable = 0xFFFFFFFF;
@@ -35,18 +41,19 @@ struct Character {
 
 class CharacterWalk {
 public:
-    explicit CharacterWalk(std::string_view text) : m_text(text) {}
+    explicit CharacterWalk(std::string_view text, FolderLean lean = FolderLean::None) : m_text(text), m_lean(lean)
+    {
+    }
 
     // The next character; false after the last one.
     bool Next(Character& character);
 
 private:
-    enum class Reading { Utf8, Cp932, EucJp, Mixed };
-
     void StartRun();
 
     std::string_view m_text;
     size_t m_pos = 0;
     size_t m_runEnd = 0;
+    FolderLean m_lean;
     Reading m_reading = Reading::Utf8;
 };

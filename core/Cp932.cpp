@@ -123,6 +123,19 @@ bool IsLeadByte(unsigned char byte)
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+std::size_t CharacterLength(std::string_view text)
+{
+    return IsLeadByte(static_cast<unsigned char>(text[0])) && text.size() >= 2 ? 2 : 1;
+}
+
+std::uint16_t CodeOf(std::string_view character)
+{
+    std::uint16_t code = 0;
+    for (char byte : character)
+        code = static_cast<std::uint16_t>(code << 8 | static_cast<unsigned char>(byte));
+    return code;
+}
+
 std::optional<char32_t> Decode(std::uint16_t code)
 {
     const char32_t character = TheTables().decoded[code];

@@ -6,12 +6,20 @@
 // A CP932 code is one byte (ASCII, half-width katakana) or a lead byte and a
 // trail byte, written here as the 16-bit value 0xLLTT.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace cp932 {
 
 bool IsLeadByte(unsigned char byte);
+
+// How many bytes the character at the start of text takes: a lead byte takes
+// the byte after it along, whatever that byte is (1 at the end of text).
+std::size_t CharacterLength(std::string_view text);
+// The code of a character's one or two bytes.
+std::uint16_t CodeOf(std::string_view character);
 
 // The character a code stands for; nullopt for a byte or pair that is none
 // (0x80, 0xA0, 0xFD-0xFF, a lead byte with an invalid trail byte).

@@ -24,7 +24,11 @@ std::string_view FileList::KeyOf(const Entry& entry) const
 
 FileList::Entry FileList::Store(std::string_view text) const
 {
-    const std::string key = SortKey(text);
+    m_evidence.Add(text);
+    const FolderLean lean = m_evidence.Lean();
+    if (lean != m_keysLean)
+        m_keysStale = true;
+    const std::string key = SortKey(text, lean);
     const Entry entry{m_texts.size(), m_keys.size(), static_cast<std::uint32_t>(text.size()),
                       static_cast<std::uint32_t>(key.size())};
     m_texts.append(text);
@@ -50,6 +54,9 @@ void FileList::ResetContent()
     m_waste = 0;
     m_vacancy = LB_ERR;
     m_selection = LB_ERR;
+    m_evidence.Clear();
+    m_keysLean = FolderLean::None;
+    m_keysStale = false;
 }
 
 void FileList::CloseReset() const
@@ -146,7 +153,7 @@ CString FileList::GetText(int index) const
     Commit();
     if (index < 0 || index >= CommittedCount())
         return CString();
-    return CString::FromBytes(TextOf(m_entries[static_cast<size_t>(index)]));
+    return CString::FromBytes(TextOf(m_entries[static_cast<size_t>(index)]), Lean());
 }
 
 std::string_view FileList::CommittedText(int index) const
@@ -182,7 +189,7 @@ int FileList::FindString(int start, const CString& text) const
     // A start outside the list searches the whole list from the top.
     if (start < -1 || start >= count)
         start = -1;
-    const std::string wanted = SortKey(text.Bytes());
+    const std::string wanted = SortKey(text.Bytes(), Lean());
     const auto begins = [this, &wanted](int index) {
         return KeyOf(m_entries[static_cast<size_t>(index)]).starts_with(wanted);
     };
@@ -201,6 +208,7 @@ int FileList::FindString(int start, const CString& text) const
 
 void FileList::Commit() const
 {
+    RekeyIfStale();
     SettleVacancy();
     PlacePending();
     PlaceAppends();
@@ -227,6 +235,7 @@ void FileList::PlacePending() const
 {
     if (m_pending.empty())
         return;
+    RekeyIfStale();
     const bool report = m_observer && !m_resetOpen;
     if (report)
         m_observer->BeginReset();
@@ -296,6 +305,28 @@ void FileList::CompactIfWasteful() const
     m_texts.swap(texts);
     m_keys.swap(keys);
     m_waste = 0;
+}
+
+// A name that tips the folder's lean changes how the names before it read,
+// and so their keys. Made again once, when the keys are next read, however
+// often a scan's adds tip it.
+void FileList::RekeyIfStale() const
+{
+    if (!m_keysStale)
+        return;
+    m_keysStale = false;
+    m_keysLean = Lean();
+    std::string keys;
+    keys.reserve(m_keys.size());
+    for (std::vector<Entry>* entries : {&m_entries, &m_pending, &m_appends}) {
+        for (Entry& entry : *entries) {
+            const std::string key = SortKey(TextOf(entry), m_keysLean);
+            entry.key = keys.size();
+            entry.keyLength = static_cast<std::uint32_t>(key.size());
+            keys.append(key);
+        }
+    }
+    m_keys.swap(keys);
 }
 
 void FileList::SetCurSelFromView(int index)

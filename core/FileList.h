@@ -3,6 +3,7 @@
 // selected entry, with the list box's operations and results.
 
 #include "CString.h"
+#include "FolderEvidence.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +55,8 @@ public:
     // Returns the remaining count, or LB_ERR.
     int DeleteString(int index);
     int GetCount() const;
-    // The whole entry; an empty text for an index out of range.
+    // The whole entry, with the list's lean; an empty text for an index out
+    // of range.
     CString GetText(int index) const;
     int GetCurSel() const;
     // Returns index, or LB_ERR (selection unchanged) when out of range.
@@ -75,6 +77,12 @@ public:
     // A selection the user made in the view; tells no observer.
     void SetCurSelFromView(int index);
 
+    // The legacy encoding the names listed since the last reset lean to: it
+    // reads their ambiguous names, for the sort keys and for what is shown.
+    // Names renamed or deleted since still count, so a walk through the
+    // folder never changes how the names it has yet to reach read.
+    FolderLean Lean() const { return m_evidence.Lean(); }
+
 private:
     // An entry's text and sort key, as places in the two stores below: the
     // names live in a few large blocks rather than one allocation each, so a
@@ -94,6 +102,7 @@ private:
     void PlaceAppends() const;
     void CompactIfWasteful() const;
     void CloseReset() const;
+    void RekeyIfStale() const;
 
     mutable std::vector<Entry> m_entries;
     mutable std::string m_texts;
@@ -110,5 +119,10 @@ private:
     // Observers were told of a reset whose end they have yet to hear.
     mutable bool m_resetOpen = false;
     mutable int m_selection = LB_ERR;
+    mutable FolderEvidence m_evidence;
+    // The lean the keys were made with; stale once a key was made with
+    // another, until every key is made again.
+    mutable FolderLean m_keysLean = FolderLean::None;
+    mutable bool m_keysStale = false;
     FileListObserver* m_observer = nullptr;
 };

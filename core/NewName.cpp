@@ -15,10 +15,10 @@ CString ExtensionPart(const NewNameInputs& in)
             return CString();
         return CString(".") + in.extension;
     case EXT_KEEP: {
-        // A name read as CP932 or EUC-JP gives its extension decoded, as the
+        // A name read in a legacy encoding gives its extension decoded, as the
         // typed name is UTF-8: bytes of two encodings in one name would be
         // valid in neither. Undecodable bytes have no other form and stay.
-        const CString old = HoldsUndecodableByte(in.oldName.Bytes()) ? in.oldName : ShownForm(in.oldName);
+        const CString old = HoldsUndecodableByte(in.oldName.Bytes(), in.oldName.Lean()) ? in.oldName : ShownForm(in.oldName);
         // A dot at the very end keeps a lone "."; a leading dot (".profile")
         // counts as the extension's.
         const int dot = old.ReverseFind('.');

@@ -99,13 +99,13 @@ void AppendKey(std::string& key, const Character& character)
 
 }  // namespace
 
-std::string DisplayUtf8(std::string_view text)
+std::string DisplayUtf8(std::string_view text, FolderLean lean)
 {
     if (IsAscii(text))
         return std::string(text);
     std::string shown;
     shown.reserve(text.size() + 8);
-    CharacterWalk walk(text);
+    CharacterWalk walk(text, lean);
     Character character;
     while (walk.Next(character)) {
         if (character.codePoint == Character::kUndecodable)
@@ -118,7 +118,7 @@ std::string DisplayUtf8(std::string_view text)
     return shown;
 }
 
-std::string MarkedDisplayUtf8(std::string_view text)
+std::string MarkedDisplayUtf8(std::string_view text, FolderLean lean)
 {
     if (IsPlainAscii(text))
         return std::string(text);
@@ -135,7 +135,7 @@ std::string MarkedDisplayUtf8(std::string_view text)
         inRightToLeft = false;
         waitingSpaces = 0;
     };
-    CharacterWalk walk(text);
+    CharacterWalk walk(text, lean);
     Character character;
     while (walk.Next(character)) {
         const char32_t codePoint = character.codePoint;
@@ -164,13 +164,13 @@ std::string MarkedDisplayUtf8(std::string_view text)
 
 CString ShownForm(const CString& text)
 {
-    return CString::FromBytes(DisplayUtf8(text.Bytes()));
+    return CString::FromBytes(DisplayUtf8(text.Bytes(), text.Lean()));
 }
 
 CString TextFromControl(const CString& member, std::string_view shownUtf8, TextShown form)
 {
     const std::string memberShown =
-        form == TextShown::Marked ? MarkedDisplayUtf8(member.Bytes()) : DisplayUtf8(member.Bytes());
+        form == TextShown::Marked ? MarkedDisplayUtf8(member.Bytes(), member.Lean()) : DisplayUtf8(member.Bytes(), member.Lean());
     if (shownUtf8 == memberShown)
         return member;
     return CString::FromBytes(shownUtf8);
@@ -187,9 +187,9 @@ bool HoldsReplacementCharacter(std::string_view text)
     return false;
 }
 
-bool HoldsUndecodableByte(std::string_view text)
+bool HoldsUndecodableByte(std::string_view text, FolderLean lean)
 {
-    CharacterWalk walk(text);
+    CharacterWalk walk(text, lean);
     Character character;
     while (walk.Next(character)) {
         if (character.codePoint == Character::kUndecodable)
@@ -198,7 +198,7 @@ bool HoldsUndecodableByte(std::string_view text)
     return false;
 }
 
-std::string SortKey(std::string_view text)
+std::string SortKey(std::string_view text, FolderLean lean)
 {
     // No reserve: most keys fit in the string itself, and 100,000 of them are
     // made at once.
@@ -208,7 +208,7 @@ std::string SortKey(std::string_view text)
             key += Folded(ch);
         return key;
     }
-    CharacterWalk walk(text);
+    CharacterWalk walk(text, lean);
     Character character;
     while (walk.Next(character))
         AppendKey(key, character);

@@ -1,7 +1,8 @@
 #pragma once
 // What the program derives from a text's own bytes (see CharacterWalk for how
 // they read): the form a person sees, the key of the list's sorted order, and
-// the length the text has in code page 932.
+// the length the text has in code page 932. Each takes the lean of the
+// folder the text was listed from, which decides how its legacy bytes read.
 
 #include "CString.h"
 
@@ -11,8 +12,9 @@
 
 // UTF-8 for editing: UTF-8 as it is, a CP932 or EUC-JP reading decoded
 // ("\x83\x5C" -> "ソ"), each undecodable byte as U+FFFD.
-std::string DisplayUtf8(std::string_view text);
-// The same as a text: what a person who retypes the name would type.
+std::string DisplayUtf8(std::string_view text, FolderLean lean = FolderLean::None);
+// The same as a text, read with the text's lean: what a person who retypes
+// the name would type.
 CString ShownForm(const CString& text);
 
 // UTF-8 for showing a name where it is not edited (the list, a read-only
@@ -21,7 +23,7 @@ CString ShownForm(const CString& text);
 // "photo⟨U+202E⟩gpj.exe"), U+FFFD only for an undecodable byte, and a
 // left-to-right mark after each right-to-left stretch, so that what follows
 // it (a number, the extension) stays in its place in a left-to-right line.
-std::string MarkedDisplayUtf8(std::string_view text);
+std::string MarkedDisplayUtf8(std::string_view text, FolderLean lean = FolderLean::None);
 
 // Which of the two forms above a control shows.
 enum class TextShown { AsTyped, Marked };
@@ -36,7 +38,7 @@ CString TextFromControl(const CString& member, std::string_view shownUtf8, TextS
 // fields it only ever stands for bytes that could not be shown.
 bool HoldsReplacementCharacter(std::string_view text);
 // Whether some character of the text is an undecodable byte.
-bool HoldsUndecodableByte(std::string_view text);
+bool HoldsUndecodableByte(std::string_view text, FolderLean lean = FolderLean::None);
 
 // Texts compare by their keys, byte by byte (unsigned). A character with a
 // CP932 form has that form as its key (for 〜 ‖ − ¢ £ ¬ — their JIS X 0208
@@ -47,7 +49,7 @@ bool HoldsUndecodableByte(std::string_view text);
 // point, and an undecodable byte follows those, by its value. No key is the
 // beginning of another character's key, so a key begins with another exactly
 // when the text begins with the other's characters.
-std::string SortKey(std::string_view text);
+std::string SortKey(std::string_view text, FolderLean lean = FolderLean::None);
 
 // Bytes of the text's CP932 form, counting two for a character that has none.
 std::size_t Cp932FormLength(std::string_view text);

@@ -1,5 +1,8 @@
 #include "TextOracle.h"
 
+#include "FuzzCheck.h"
+#include "NameReading.h"
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -122,6 +125,8 @@ void AddRun(std::string_view text, std::size_t start, std::size_t end, std::vect
         std::size_t length = 1;
         if (reading == Reading::Cp932)
             length = Cp932Length(run.substr(i));
+        else if (reading == Reading::Cp1252)
+            length = 1;
         else if (const std::size_t sequence = SequenceAt(run.substr(i)); sequence > 0)
             length = sequence;
         characters.push_back({start + i, length});
@@ -183,10 +188,22 @@ Reading ReadingOf(std::string_view run)
 {
     if (IsValidUtf8(run))
         return Reading::Utf8;
-    if (DecodesAsCp932(run))
+    switch (ReadRun(run, FolderLean::None)) {
+    case ::Reading::Cp932:
+        FUZZ_REQUIRE(DecodesAsCp932(run), "a run is read as CP932 that does not convert from it");
         return Reading::Cp932;
-    if (EucJpLengths(run))
+    case ::Reading::EucJp:
+        FUZZ_REQUIRE(EucJpLengths(run).has_value(), "a run is read as EUC-JP that does not convert from it");
         return Reading::EucJp;
+    case ::Reading::Cp1252:
+        FUZZ_REQUIRE(RunToUtf8("CP1252", run).has_value(), "a run is read as Windows-1252 that does not convert from it");
+        return Reading::Cp1252;
+    case ::Reading::Utf8:
+        FUZZ_REQUIRE(false, "a run that is not UTF-8 is read as UTF-8");
+        return Reading::Utf8;
+    case ::Reading::Mixed:
+        return Reading::Mixed;
+    }
     return Reading::Mixed;
 }
 
@@ -207,6 +224,9 @@ std::optional<std::string> DecodedUtf8(std::string_view text)
             break;
         case Reading::EucJp:
             piece = RunToUtf8("EUC-JP", run);
+            break;
+        case Reading::Cp1252:
+            piece = RunToUtf8("CP1252", run);
             break;
         case Reading::Mixed:
             break;

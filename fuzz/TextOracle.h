@@ -20,9 +20,11 @@ bool IsAscii(std::string_view text);
 // The character CP932 gives one or two bytes, or nullopt.
 std::optional<char32_t> DecodeCp932(std::string_view character);
 
-enum class Reading { Utf8, Cp932, EucJp, Mixed };
-// A run between two "/": valid UTF-8; else every CP932 character of it
-// decodes; else it converts wholly from EUC-JP; else none of them.
+enum class Reading { Utf8, Cp932, EucJp, Cp1252, Mixed };
+// A run between two "/": valid UTF-8; else, of the legacy encodings the run
+// converts from wholly, the one the program judges most plausible as a name
+// (that judgement has tests of its own), or none. Aborts when the program
+// takes an encoding the run does not convert from.
 Reading ReadingOf(std::string_view run);
 
 struct Character {
@@ -42,9 +44,9 @@ bool HasCharacter(std::string_view text, char ch);
 // The text with every ASCII capital that is a character of its own in lower
 // case; a capital that is a CP932 trail byte ("ア" is 0x83 0x41) stays.
 std::string FoldedAscii(std::string_view text);
-// The text in UTF-8 with each run decoded as it reads (CP932 and EUC-JP
-// through iconv); nullopt when some run reads as neither UTF-8, CP932 nor
-// EUC-JP, that is, holds an undecodable byte.
+// The text in UTF-8 with each run decoded as it reads (CP932, EUC-JP and
+// Windows-1252 through iconv); nullopt when some run reads in none of them,
+// that is, holds an undecodable byte.
 std::optional<std::string> DecodedUtf8(std::string_view text);
 // The last character is a single-byte "\" or "/".
 bool EndsWithSeparatorCharacter(std::string_view text);

@@ -97,7 +97,9 @@ looks=$E2E_TMP/look-alike
 mkdir "$looks" || fail "cannot make $looks"
 for name in $'photo\u202Egpj.exe' photoexe.jpg $'a\u200Bb.txt' ab.txt $'\u2067abc\u2069.txt' abc.txt \
     $'a\tb.txt' $'a\nb.txt' $'a\uFFFDb.txt' $'x\u2028evil.txt' $'a\u0085b.txt' $'\uFEFFabc.txt' \
-    $'\u05E9\u05DC\u05D5\u05DD 2.txt' $'2 \u05E9\u05DC\u05D5\u05DD.txt' $'\xC5\xEC\xB5\xFE.txt' $'\xE9t\xE9.txt'; do
+    $'\u05E9\u05DC\u05D5\u05DD 2.txt' $'2 \u05E9\u05DC\u05D5\u05DD.txt' $'\xC5\xEC\xB5\xFE.txt' $'\xE9t\xE9.txt' \
+    $'\u304C.txt' $'\u304B\u3099.txt' ソフト.txt $'\xA5\xBD\xA5\xD5\xA5\xC8.txt' $'\x83\x5C\x83\x74\x83\x67.txt' \
+    end 'end ' '   ' '    '; do
     e2e_write "$looks/$name" x
 done
 e2e_start_app

@@ -33,14 +33,14 @@ bool StartsAtHome(std::string_view text)
 }
 
 // Every separator character becomes one "/" however many stand together.
-std::optional<std::string> CollapseSeparators(std::string_view text, bool backslashSeparates)
+std::optional<std::string> CollapseSeparators(std::string_view text, FolderLean lean, bool backslashSeparates)
 {
     // The OS would cut the path at a NUL; a path is used whole or not at all.
     if (text.find('\0') != std::string_view::npos)
         return std::nullopt;
     std::string native;
     native.reserve(text.size());
-    CharacterWalk walk(text);
+    CharacterWalk walk(text, lean);
     Character character;
     while (walk.Next(character)) {
         const bool separator = character.Is('/') || (backslashSeparates && character.Is('\\'));
@@ -61,15 +61,15 @@ std::optional<std::string> NativePath(const CString& path)
     const std::string_view text = path.Bytes();
     const std::string home = StartsAtHome(text) ? HomeFolder() : std::string();
     if (home.empty())
-        return CollapseSeparators(text, true);
-    return CollapseSeparators(home + std::string(text.substr(1)), true);
+        return CollapseSeparators(text, path.Lean(), true);
+    return CollapseSeparators(home + std::string(text.substr(1)), path.Lean(), true);
 }
 
 std::optional<std::string> NativeRelativePath(const CString& name)
 {
     if (HoldsBackslash(name))
         return std::nullopt;
-    std::optional<std::string> entry = CollapseSeparators(name.Bytes(), false);
+    std::optional<std::string> entry = CollapseSeparators(name.Bytes(), name.Lean(), false);
     if (entry && !entry->empty() && entry->front() == '/')
         entry->erase(0, 1);
     return entry;

@@ -111,3 +111,32 @@ TEST(CString, FormatHasNoLengthLimit)
 }
 
 }  // namespace
+
+namespace {
+
+// A name's parts and the texts made from it read its legacy bytes as the
+// name does: the extension of "ﾌｧｲﾙ.ﾃｷｽﾄ" in a Shift_JIS folder is ﾃｷｽﾄ.
+TEST(CString, PartsAndJoinsKeepTheLean)
+{
+    const CString name = CString::FromBytes("\xCC\xA7\xB2\xD9.\xC3\xB7\xBD\xC4", FolderLean::Cp932);
+    struct Row {
+        const char* label;
+        CString text;
+        FolderLean lean;
+    };
+    const Row rows[] = {
+        {"Left", name.Left(4), FolderLean::Cp932},
+        {"Right", name.Right(4), FolderLean::Cp932},
+        {"Mid", name.Mid(5), FolderLean::Cp932},
+        {"a typed name and the old extension", CString(u8"夏") + name.Mid(4), FolderLean::Cp932},
+        {"the lean of the head wins", CString::FromBytes("a", FolderLean::EucJp) + name, FolderLean::EucJp},
+        {"a literal", CString("a"), FolderLean::None},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(row.text.Lean(), row.lean);
+    }
+    EXPECT_EQ(name, CString::FromBytes(name.Bytes()));
+}
+
+}  // namespace

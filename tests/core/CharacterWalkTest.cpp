@@ -88,8 +88,8 @@ TEST(CharacterWalk, ReadsEachRunOnItsOwn)
     }
 }
 
-// EUC-JP comes after CP932: a name that decodes as CP932 keeps that reading,
-// even where its bytes would also be EUC-JP.
+// Shift_JIS names read as Shift_JIS, the others as what they are, where the
+// bytes would also decode otherwise.
 TEST(CharacterWalk, ShiftJisNamesStayShiftJis)
 {
     struct Row {
@@ -101,9 +101,10 @@ TEST(CharacterWalk, ShiftJisNamesStayShiftJis)
         {"ソフト", "\x83\x5C\x83\x74\x83\x67", Encoding::Cp932},
         {"表", "\x95\x5C", Encoding::Cp932},
         {"写真", "\x8E\xCA\x90\x5E", Encoding::Cp932},
-        {"half-width ､｢, also EUC-JP あ", "\xA4\xA2", Encoding::Cp932},
-        {"cut UTF-8 that decodes as CP932", "a\xE3\x81", Encoding::Cp932},
+        {"half-width ｶﾞｲﾄﾞ, which EUC-JP cannot read", "\xB6\xDE\xB2\xC4\xDE", Encoding::Cp932},
         {"EUC-JP 東京, no CP932", "\xC5\xEC\xB5\xFE", Encoding::EucJp},
+        {"EUC-JP あ, not half-width ､｢", "\xA4\xA2", Encoding::EucJp},
+        {"Latin-1 é between letters, not a kanji", "caf\xE9s", Encoding::Cp1252},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -2,6 +2,9 @@
 
 #include "TextForms.h"
 
+#include "Encoded.h"
+#include "Utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,6 +189,52 @@ TEST(FileList, BehavesLikeTheListBox)
         EXPECT_EQ(row.script(list), row.result);
         EXPECT_EQ(Entries(list), row.entries);
         EXPECT_EQ(list.GetCurSel(), row.selection);
+    }
+}
+
+// ﾌｧｲﾙ in Shift_JIS reads alone as two EUC-JP kanji (箕荷); beside a name
+// only Shift_JIS reads, it is ﾌｧｲﾙ: shown so, sorted so (after ｶﾞｲﾄﾞ, as
+// half-width katakana), found by its first letter, and handed on with the
+// lean that reads it so. Whichever name came first, and however the names
+// came in.
+TEST(FileList, NamesReadAsTheirFolderLeans)
+{
+    const std::string file = Encoded(u8"ﾌｧｲﾙ", "CP932");
+    const std::string guide = Encoded(u8"ｶﾞｲﾄﾞ.txt", "CP932");
+    ASSERT_EQ(DisplayUtf8(file), Utf8(u8"箕荷"));
+    enum class How { Adds, Appends };
+    struct Row {
+        const char* label;
+        std::vector<std::string> names;
+        How how;
+        std::vector<std::string> listed;
+    };
+    const Row rows[] = {
+        {"the ambiguous name first", {file, guide}, How::Adds, {guide, file}},
+        {"the ambiguous name last", {guide, file}, How::Adds, {guide, file}},
+        {"appended, as TimeSort lists them", {file, guide}, How::Appends, {file, guide}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        FileList list;
+        for (const std::string& name : row.names) {
+            if (row.how == How::Adds)
+                list.AddString(CString::FromBytes(name));
+            else
+                list.InsertString(-1, CString::FromBytes(name));
+        }
+        EXPECT_EQ(Entries(list), row.listed);
+        EXPECT_EQ(list.Lean(), FolderLean::Cp932);
+        const int at = list.FindString(-1, CString(u8"ﾌ"));
+        ASSERT_NE(at, FileList::LB_ERR);
+        const CString text = list.GetText(at);
+        EXPECT_EQ(text.Bytes(), file);
+        EXPECT_EQ(text.Lean(), FolderLean::Cp932);
+        EXPECT_EQ(ShownForm(text).Bytes(), Utf8(u8"ﾌｧｲﾙ"));
+
+        list.ResetContent();
+        list.AddString(CString::FromBytes(file));
+        EXPECT_EQ(list.Lean(), FolderLean::None);
     }
 }
 

@@ -76,8 +76,9 @@ TEST(NewName, KeepsALegacyExtensionInUtf8)
         {"Shift_JIS ソフト.写真", "\x83\x5C\x83\x74\x83\x67.\x8E\xCA\x90\x5E", u8"日本", Utf8(u8"日本.写真")},
         {"Shift_JIS ア.表: the trail byte 0x5C stays in 表", "\x83\x41.\x95\x5C", u8"x", Utf8(u8"x.表")},
         {"EUC-JP 東京.写真", "\xC5\xEC\xB5\xFE.\xBC\xCC\xBF\xBF", u8"夏", Utf8(u8"夏.写真")},
-        {"an undecodable byte in the extension stays a byte", "a.t\xE9", u8"b", "b.t\xE9"},
-        {"an undecodable byte in the name, ASCII extension", "caf\xE9.txt", u8"cafe", "cafe.txt"},
+        {"Latin-1 café.tét", "caf\xE9.t\xE9t", u8"b", Utf8(u8"b.tét")},
+        {"an undecodable byte in the extension stays a byte", "a.t\x81", u8"b", "b.t\x81"},
+        {"an undecodable byte in the name, ASCII extension", "caf\x81.txt", u8"cafe", "cafe.txt"},
     };
     for (const LegacyRow& row : rows) {
         SCOPED_TRACE(row.label);

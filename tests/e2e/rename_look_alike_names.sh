@@ -2,10 +2,10 @@
 # A folder of names that pass for others: a right-to-left override hiding
 # ".exe", zero-width and byte-order marks, isolates, controls, a line
 # separator, a U+FFFD of its own, Hebrew before a number, an EUC-JP name and
-# a Latin-1 byte. The keyboard walk re-enters each row's old name, so each
+# a Latin-1 one. The keyboard walk re-enters each row's old name, so each
 # new name tells which file the dialog held; each file must then be found
-# under "NN <its old name>.<ext>" with its own content. Re-entered, the
-# Latin-1 name and the one holding U+FFFD hold U+FFFD: each is refused with
+# under "NN <its old name>.<ext>" with its own content, the legacy names in
+# UTF-8. Re-entered, the name holding U+FFFD holds it: it is refused with
 # the message and renamed by a typed name. A folder beside it with the
 # look-alike names is untouched.
 source "$(dirname "$0")/lib.sh" "$@"
@@ -33,7 +33,7 @@ names=(
     $'2 \u05E9\u05DC\u05D5\u05DD.txt'
 )
 euc=$'\xC5\xEC\xB5\xFE.txt'           # 東京.txt from an older Unix system
-latin1=$'\xE9t\xE9.txt'               # été.txt; an undecodable byte sorts last
+latin1=$'\xE9t\xE9.txt'               # été.txt from a Western archive
 hex() { printf '%s' "$1" | od -An -tx1 | tr -d ' \n'; }
 # The folder's names as bash quotes them, so that what a name holds shows.
 quoted_listing() { local f; for f in "$dir"/*; do printf '%q, ' "${f##*/}"; done; }
@@ -109,10 +109,10 @@ for name in "${names[@]}"; do
     expect_renamed "$name" "$name.${name##*.}" "$(hex "$name")"
 done
 expect_renamed "$euc" "東京.txt.txt" "$(hex "$euc")"
-# Re-entered, these two hold U+FFFD (a byte 0xE9, and one of the name's own):
-# refused, then renamed by the typed name, the Latin-1 one on the last row.
-((refused == 2)) || fail "$refused renames were refused, not 2"
-[[ $(< "$dir/$count 旅.txt") == "$(hex "$latin1")" ]] || fail "'$count 旅.txt' does not hold the content of '$latin1'"
+expect_renamed "$latin1" "été.txt.txt" "$(hex "$latin1")"
+# Re-entered, the name holding a U+FFFD of its own holds it: refused, then
+# renamed by the typed name.
+((refused == 1)) || fail "$refused renames were refused, not 1"
 [[ ! -e $dir/${names[8]} ]] || fail "'${names[8]}' was not renamed"
 typed=$(cd "$dir" && grep -l -x -F "$(hex "${names[8]}")" -- ??\ 旅.txt)
 [[ -n $typed ]] || fail "no '<NN> 旅.txt' holds the content of '${names[8]}'"

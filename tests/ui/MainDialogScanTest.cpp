@@ -178,7 +178,8 @@ TEST_F(MainDialogScanTest, EveryNameIsListedAsItIsAndShownOnOneLine)
     const Row rows[] = {
         {"outside the code page", "\U0001F600\u301C.txt", QStringLiteral("\U0001F600\u301C.txt")},
         {"Shift_JIS bytes", "\x83\x5C\x83\x74\x83\x67.txt", QStringLiteral("\u30BD\u30D5\u30C8.txt")},
-        {"an undecodable byte", "a\xFF.txt", QStringLiteral("a\uFFFD.txt")},
+        {"an undecodable byte", "a\x81.txt", QStringLiteral("a\uFFFD.txt")},
+        {"a Latin-1 name", "caf\xE9.txt", QStringLiteral("café.txt")},
         {"EUC-JP bytes", "\xC5\xEC\xB5\xFE.txt", QStringLiteral("\u6771\u4EAC.txt")},
         {"a line break", "a\nb.txt", QStringLiteral("a\u240Ab.txt")},
         {"a tab and a carriage return", "a\tb\r.txt", QStringLiteral("a\u2409b\u240D.txt")},

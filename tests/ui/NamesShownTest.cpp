@@ -5,6 +5,7 @@
 #include "CMainDialog.h"
 #include "CRenameDialog.h"
 #include "CWinApp.h"
+#include "Encoded.h"
 #include "ExtensionMode.h"
 #include "Messages.h"
 #include "TempDirectory.h"
@@ -16,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -97,7 +100,7 @@ enum class How { ReenterButton, ShiftAtOpening };
 // Re-entered, a name gives what the old-name field shows: an undecodable
 // byte comes back as U+FFFD, which stands for bytes that are lost if the
 // file is moved to it, so confirming is refused and nothing is touched;
-// a legacy name comes back decoded and becomes UTF-8.
+// a legacy name comes back decoded, as its writer meant it, and becomes UTF-8.
 TEST_F(NamesShownTest, ReenteredNamesNeverLoseBytes)
 {
     struct Row {
@@ -107,9 +110,11 @@ TEST_F(NamesShownTest, ReenteredNamesNeverLoseBytes)
         std::string newName;  // empty: refused
     };
     const Row rows[] = {
-        {"a Latin-1 byte", "caf\xE9.txt", EXT_NONE, ""},
-        {"a Latin-1 byte, extension kept", "caf\xE9.txt", EXT_KEEP, ""},
+        {"an undecodable byte", "caf\x81.txt", EXT_NONE, ""},
+        {"an undecodable byte, extension kept", "caf\x81.txt", EXT_KEEP, ""},
         {"EUC-JP 東京.txt", "\xC5\xEC\xB5\xFE.txt", EXT_NONE, Bytes(u8"東京.txt")},
+        {"EUC-JP kana ソフト.txt, not ･ｽ･ﾕ･ﾈ", Encoded(u8"ソフト.txt", "EUC-JP"), EXT_NONE, Bytes(u8"ソフト.txt")},
+        {"Latin-1 Français.txt, not Fran軋is", Encoded(u8"Français.txt", "CP1252"), EXT_NONE, Bytes(u8"Français.txt")},
         {"Shift_JIS ソ.写真, extension kept", "\x83\x5C.\x8E\xCA\x90\x5E", EXT_KEEP, Bytes(u8"ソ.写真.写真")},
     };
     for (const How how : {How::ReenterButton, How::ShiftAtOpening}) {
@@ -184,24 +189,139 @@ TEST_F(NamesShownTest, AKeptLegacyExtensionEntersInUtf8)
     }
 }
 
-// The old and new names are looked at, so they show every character; the
-// typed name is what the person typed, unmarked, and its bytes are moved to.
-TEST_F(NamesShownTest, OnlyTheFieldsThatShowNamesMarkThem)
+// The fields hold the characters themselves, the marks being only drawn:
+// the typed name's field shows what was typed, and each field gives its
+// member back byte for byte.
+TEST_F(NamesShownTest, FieldsHoldTheCharactersTheMarksAreDrawn)
 {
     const std::string oldName = Bytes(u8"photo\u202Egpj.exe");
     dir.Write(oldName, "content");
     CRenameDialog dlg;
     Fill(dlg, oldName, EXT_NONE);
     const int result = RunDialog(dlg, [&] {
-        EXPECT_EQ(Shown(ControlWidget(dlg, IDC_OLD_NAME)), Bytes(u8"photo⟨U+202E⟩gpj.exe"));
+        EXPECT_EQ(Shown(ControlWidget(dlg, IDC_OLD_NAME)), oldName);
         TypeText(dlg, QStringLiteral("a\u200Bb"));
         EXPECT_EQ(Shown(ControlWidget(dlg, IDC_INPUT_NAME)), Bytes(u8"a\u200Bb"));
-        EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), Bytes(u8"a⟨U+200B⟩b"));
+        EXPECT_EQ(Shown(ControlWidget(dlg, IDC_NEW_NAME)), Bytes(u8"a\u200Bb"));
         PressKey(dlg, Qt::Key_Return);
     });
     EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_oldName.Bytes(), oldName);
     EXPECT_EQ(dlg.m_newName.Bytes(), Bytes(u8"a\u200Bb"));
     EXPECT_EQ(dir.Snapshot(), (std::map<std::string, std::string>{{Bytes(u8"a\u200Bb"), "content"}}));
+}
+
+// Names that would pass for one another, each pair drawn in the list and in
+// the three name fields: the pixels must differ.
+struct Twins {
+    const char* label;
+    std::string one;
+    std::string other;
+};
+
+std::vector<Twins> TwinNames()
+{
+    return {
+        {"が composed and decomposed", Bytes(u8"が.txt"), Bytes(u8"か\u3099.txt")},
+        {"ソフト in UTF-8 and in Shift_JIS", Bytes(u8"ソフト.txt"), Encoded(u8"ソフト.txt", "CP932")},
+        {"a trailing space", "end", "end "},
+        {"three spaces and four", "   ", "    "},
+        {"a right-to-left override", Bytes(u8"photo\u202Egpj.exe"), "photoexe.jpg"},
+        {"a zero-width space", "ab.txt", Bytes(u8"a\u200Bb.txt")},
+    };
+}
+
+QImage Drawn(QWidget* widget, const QRect& area)
+{
+    return widget->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(NamesShownTest, TwinsAreDrawnApartInTheFields)
+{
+    CRenameDialog dlg;
+    Fill(dlg, "a.txt", EXT_KEEP);
+    RunDialog(dlg, [&] {
+        struct Field {
+            int id;
+            CString CRenameDialog::*member;
+        };
+        const Field fields[] = {{IDC_OLD_NAME, &CRenameDialog::m_oldName},
+                                {IDC_INPUT_NAME, &CRenameDialog::m_inputName},
+                                {IDC_NEW_NAME, &CRenameDialog::m_newName}};
+        for (const Twins& twins : TwinNames()) {
+            for (const Field& field : fields) {
+                SCOPED_TRACE(std::string(twins.label) + ", field " + std::to_string(field.id));
+                QWidget* widget = ControlWidget(dlg, field.id);
+                dlg.*field.member = CString::FromBytes(twins.one);
+                dlg.UpdateData(FALSE);
+                const QImage one = Drawn(widget, widget->rect());
+                dlg.*field.member = CString::FromBytes(twins.other);
+                dlg.UpdateData(FALSE);
+                const QImage other = Drawn(widget, widget->rect());
+                EXPECT_NE(one, other);
+                dlg.UpdateData(TRUE);
+                EXPECT_EQ((dlg.*field.member).Bytes(), twins.other);
+            }
+        }
+        dlg.m_inputName = CString("x");
+        dlg.UpdateData(FALSE);
+    });
+}
+
+// 入力ファイル名 draws a marked name itself: what an input method is still
+// composing shows at the caret without entering the text, and what it
+// commits goes in at the caret, among the characters as they are.
+TEST_F(NamesShownTest, AnInputMethodComposesInAMarkedField)
+{
+    CRenameDialog dlg;
+    Fill(dlg, "a.txt", EXT_NONE);
+    RunDialog(dlg, [&] {
+        dlg.m_inputName = CString("a\tb ");
+        dlg.UpdateData(FALSE);
+        auto* field = qobject_cast<QLineEdit*>(ControlWidget(dlg, IDC_INPUT_NAME));
+        ASSERT_NE(field, nullptr);
+        TabTo(dlg, IDC_INPUT_NAME);
+        PressKey(dlg, Qt::Key_Home);
+        PressKey(dlg, Qt::Key_Right);
+        const QImage before = Drawn(field, field->rect());
+
+        QInputMethodEvent composing(QStringLiteral("か"), {});
+        QCoreApplication::sendEvent(field, &composing);
+        EXPECT_EQ(field->text(), QStringLiteral("a\tb "));
+        EXPECT_NE(Drawn(field, field->rect()), before);
+
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("か"));
+        QCoreApplication::sendEvent(field, &committed);
+        EXPECT_EQ(field->text(), QStringLiteral("aか\tb "));
+        EXPECT_EQ(field->cursorPosition(), 2);
+        dlg.UpdateData(TRUE);
+        EXPECT_EQ(dlg.m_inputName.Bytes(), Bytes(u8"aか\tb "));
+        dlg.m_inputName = CString("x");
+        dlg.UpdateData(FALSE);
+    });
+}
+
+TEST_F(NamesShownTest, TwinsAreDrawnApartInTheList)
+{
+    CMainDialog main;
+    RunMainWindow(main, [&] {
+        auto* view = qobject_cast<QListView*>(ControlWidget(main, IDC_FILE_LIST));
+        ASSERT_NE(view, nullptr);
+        for (const Twins& twins : TwinNames()) {
+            SCOPED_TRACE(twins.label);
+            main.m_fileList.ResetContent();
+            main.m_fileList.InsertString(-1, CString::FromBytes(twins.one));
+            main.m_fileList.InsertString(-1, CString::FromBytes(twins.other));
+            ASSERT_EQ(main.m_fileList.GetCount(), 2);
+            view->doItemsLayout();
+            ASSERT_EQ(view->model()->rowCount(), 2);
+            const QRect first = view->visualRect(view->model()->index(0, 0));
+            const QRect second = view->visualRect(view->model()->index(1, 0));
+            ASSERT_EQ(first.size(), second.size());
+            EXPECT_NE(Drawn(view->viewport(), first), Drawn(view->viewport(), second));
+        }
+    });
 }
 
 // The first column with a dark pixel in the field's drawing.
@@ -290,9 +410,7 @@ TEST_F(NamesShownTest, EveryNaughtyStringSurvivesTheFieldsAndShowsInTheList)
             dlg.m_oldName = CString::FromBytes(name);
             dlg.m_inputName = CString::FromBytes(name);
             dlg.UpdateData(FALSE);
-            const auto* oldField = qobject_cast<QLineEdit*>(ControlWidget(dlg, IDC_OLD_NAME));
-            EXPECT_EQ(Shown(ControlWidget(dlg, IDC_OLD_NAME)), MarkedDisplayUtf8(name));
-            EXPECT_TRUE(HoldsNothingUnseen(oldField->text()));
+            EXPECT_EQ(Shown(ControlWidget(dlg, IDC_OLD_NAME)), DisplayUtf8(name));
             EXPECT_EQ(Shown(ControlWidget(dlg, IDC_INPUT_NAME)), DisplayUtf8(name));
             dlg.UpdateData(TRUE);
             EXPECT_EQ(dlg.m_oldName.Bytes(), name);

@@ -6,6 +6,8 @@
 #include "ControlText.h"
 #include "DialogState.h"
 #include "DialogWindow.h"
+#include "NameEdit.h"
+#include "NameMarks.h"
 #include "QtText.h"
 #include "TextForms.h"
 
@@ -22,14 +24,17 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value)
     QWidget* control = ControlOf(pDX, id);
     if (!control)
         return;
+    // A field holds the characters; the marks that make them visible are
+    // drawn (NameEdit), so every field gives its member back the same way.
     const QString shown = ControlText(control);
-    const TextShown form = ShownFormOf(control);
     if (pDX->m_bSaveAndValidate) {
         const QByteArray utf8 = shown.toUtf8();
-        value = TextFromControl(value, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), form);
+        value = TextFromControl(value, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
         return;
     }
-    const QString member = ToQString(value, form);
+    const QString member = ToQString(value);
+    if (auto* edit = qobject_cast<NameEdit*>(control))
+        edit->ShowMember(member, ShowName(value.Bytes(), value.Lean()));
     if (shown != member)
         SetControlText(control, member);
 }

@@ -5,6 +5,7 @@
 #include "GroupBoxControl.h"
 #include "IconImages.h"
 #include "ListBoxView.h"
+#include "NameEdit.h"
 #include "QtText.h"
 #include "WindowPlacement.h"
 
@@ -75,7 +76,7 @@ QWidget* BuildWidget(CDialog& dialog, const ControlTemplate& control, QWidget* c
     case ControlKind::GroupBox:
         return new GroupBoxControl(text, client, std::move(onAccessKey));
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(text, client);
+        auto* edit = new NameEdit(text, client);
         edit->setReadOnly(control.style & ES_READONLY);
         // Left to right and left-aligned whatever the script: a Hebrew or
         // Arabic name would otherwise turn the whole field right to left.

@@ -33,9 +33,3 @@ void SetControlText(QWidget* widget, const QString& text)
     if (widget && widget->isWindow())
         widget->setWindowTitle(text);
 }
-
-TextShown ShownFormOf(const QWidget* widget)
-{
-    auto* edit = qobject_cast<const QLineEdit*>(widget);
-    return edit && edit->isReadOnly() ? TextShown::Marked : TextShown::AsTyped;
-}

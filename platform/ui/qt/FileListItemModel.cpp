@@ -22,8 +22,10 @@ QVariant FileListItemModel::data(const QModelIndex& index, int role) const
     if (index.row() < 0 || index.row() >= m_list.CommittedCount())
         return {};
     // Marked: a row is one line, a name holding a line break or a bidi
-    // control shows it, and the entry's bytes stay as they are for the rename.
-    return ToQString(CString::FromBytes(m_list.CommittedText(index.row())), TextShown::Marked);
+    // control says so to whoever reads the text (a screen reader), and the
+    // entry's bytes stay as they are for the rename. The rows are drawn with
+    // their marks by FileNameDelegate.
+    return ToQString(CString::FromBytes(m_list.CommittedText(index.row()), m_list.Lean()), TextShown::Marked);
 }
 
 void FileListItemModel::BeginReset()

@@ -1,5 +1,6 @@
 #include "ListBoxView.h"
 
+#include "FileNameDelegate.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ bool OneLetterRepeated(const QString& typed)
 ListBoxView::ListBoxView(QWidget* parent) : QListView(parent), m_model(m_list)
 {
     setModel(&m_model);
+    setItemDelegate(new FileNameDelegate(m_list, this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

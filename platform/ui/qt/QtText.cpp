@@ -6,7 +6,8 @@
 
 QString ToQString(const CString& text, TextShown form)
 {
-    const std::string shown = form == TextShown::Marked ? MarkedDisplayUtf8(text.Bytes()) : DisplayUtf8(text.Bytes());
+    const std::string shown = form == TextShown::Marked ? MarkedDisplayUtf8(text.Bytes(), text.Lean())
+                                                        : DisplayUtf8(text.Bytes(), text.Lean());
     // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; in a
     // name it is a character, and the field must give it back.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);

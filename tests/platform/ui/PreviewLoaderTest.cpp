@@ -248,7 +248,8 @@ TEST_F(PreviewLoaderTest, TextHeadsReadAsNamesAreRead)
     const TextRow rows[] = {
         {"UTF-8", "abc " + kana, QStringLiteral("abc あ")},
         {"Shift_JIS", "abc \x82\xA0", QStringLiteral("abc あ")},
-        {"neither", "abc \xFF", QStringLiteral("abc \uFFFD")},
+        {"neither", "abc \x81", QStringLiteral("abc \uFFFD")},
+        {"Latin-1", "caf\xE9 au lait", QStringLiteral("café au lait")},
         {"UTF-8 cut in a character after 4 KiB", std::string(4095, 'x') + kana + "tail", QString(4095, u'x')},
     };
     for (const TextRow& row : rows) {

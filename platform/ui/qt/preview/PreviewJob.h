@@ -6,6 +6,7 @@
 // ejected.
 
 #include "FolderHandle.h"
+#include "FolderLean.h"
 
 #include <QSize>
 
@@ -16,6 +17,7 @@ struct PreviewJob {
     std::shared_ptr<const FolderHandle> folder;  // one for each folder the list showed
     std::string name;   // the name as the list holds it, the file's own bytes
     QSize box;          // device pixels the picture may fill
+    FolderLean lean = FolderLean::None;  // how the list reads the name's legacy bytes
 
     bool KnowsFolder() const { return folder && folder->HoldsFolder(); }
     // A path that opens the entry inside opened, the job's folder; empty

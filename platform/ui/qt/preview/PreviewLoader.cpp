@@ -165,5 +165,5 @@ PreviewResult LoadPreview(const PreviewJob& job)
     // A folder no longer at its path opens as nothing: the file is gone.
     const OpenedFolder folder = job.KnowsFolder() ? job.folder->Reopen() : OpenedFolder();
     const PreviewFile file(PreviewJob::PathIn(folder, job.name));
-    return LoadPreviewOf(file, QString::fromStdString(DisplayUtf8(job.name)), job.box);
+    return LoadPreviewOf(file, QString::fromStdString(DisplayUtf8(job.name, job.lean)), job.box);
 }

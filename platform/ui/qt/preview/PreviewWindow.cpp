@@ -164,7 +164,8 @@ std::optional<PreviewJob> PreviewWindow::JobFor(int row) const
     FileList& list = m_list->List();
     if (row < 0 || row >= list.GetCount())
         return std::nullopt;
-    return PreviewJob{m_heldFolder, list.GetText(row).Bytes(), m_canvas->DeviceBox()};
+    const CString name = list.GetText(row);
+    return PreviewJob{m_heldFolder, name.Bytes(), m_canvas->DeviceBox(), name.Lean()};
 }
 
 void PreviewWindow::Refresh()
@@ -189,8 +190,8 @@ void PreviewWindow::Refresh()
     m_settle.stop();
     m_wanted = job;
     m_showsWanted = false;
-    m_info->setText(QString::fromStdString(DisplayUtf8(job->name)));
-    if (!job->KnowsFolder() || HoldsBackslash(CString::FromBytes(job->name))) {
+    m_info->setText(QString::fromStdString(DisplayUtf8(job->name, job->lean)));
+    if (!job->KnowsFolder() || HoldsBackslash(CString::FromBytes(job->name, job->lean))) {
         m_decoder.Cancel();
         PreviewResult result;
         result.reason = PreviewTexts::Unnamable();
@@ -217,7 +218,7 @@ void PreviewWindow::RequestWanted()
     // After the last entry the walk goes back to the first.
     const int count = list.GetCount();
     std::optional<PreviewJob> next = count > 1 && row >= 0 ? JobFor((row + 1) % count) : std::nullopt;
-    if (next && HoldsBackslash(CString::FromBytes(next->name)))
+    if (next && HoldsBackslash(CString::FromBytes(next->name, next->lean)))
         next.reset();
     m_decoder.Request(*m_wanted, next);
 }
@@ -236,6 +237,6 @@ void PreviewWindow::ShowResult(const PreviewResult& result)
         return;
     m_showsWanted = true;
     m_canvas->Show(result);
-    m_info->setText(QString::fromStdString(DisplayUtf8(m_wanted->name)) + u'\n' +
+    m_info->setText(QString::fromStdString(DisplayUtf8(m_wanted->name, m_wanted->lean)) + u'\n' +
                     result.facts.join(QStringLiteral("  ·  ")));
 }

@@ -1,6 +1,7 @@
 #include "TextHead.h"
 
 #include "TextForms.h"
+#include "Utf8Sequence.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ bool ReadsWhole(const std::string& text)
 
 void DropCutCharacter(std::string& head)
 {
+    // A UTF-8 text cut inside its last character: the bytes left would
+    // otherwise read as a Latin-1 letter ("x\xE3" as "xã").
+    for (std::size_t drop = 1; drop <= kLongestCut && drop < head.size(); ++drop) {
+        const std::string shorter = head.substr(0, head.size() - drop);
+        if (!IsValidUtf8(head) && IsValidUtf8(shorter)) {
+            head = shorter;
+            return;
+        }
+    }
     if (ReadsWhole(head))
         return;
     for (std::size_t drop = 1; drop <= kLongestCut && drop < head.size(); ++drop) {
