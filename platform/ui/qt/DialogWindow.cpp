@@ -10,6 +10,7 @@
 #include "FrameworkAccess.h"
 #include "QtText.h"
 #include "SystemMenu.h"
+#include "TextForms.h"
 #include "WindowPlacement.h"
 #include "WindowSystem.h"
 #include "resource.h"
@@ -127,11 +128,17 @@ void DialogWindow::DescribeBy(int id)
     connect(field, &QLineEdit::textChanged, this, &DialogWindow::Describe);
 }
 
-// Qt tells assistive technology of every call, even one that changes nothing.
+// The field holds the name's own characters and draws its marks; a screen
+// reader hears them written in, as the list gives its names, so that an
+// invisible or reordering character is not lost by ear. Qt tells assistive
+// technology of every call, even one that changes nothing.
 void DialogWindow::Describe(const QString& text)
 {
-    if (text != accessibleDescription())
-        setAccessibleDescription(text);
+    const QByteArray utf8 = text.toUtf8();
+    const QString described = QString::fromStdString(
+        MarkedDisplayUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))));
+    if (described != accessibleDescription())
+        setAccessibleDescription(described);
 }
 
 void DialogWindow::Detach()
