@@ -10,11 +10,6 @@ namespace {
 constexpr std::uint32_t kDirectory = 0x10;
 constexpr std::uint32_t kDevice = 0x04;  // also a FIFO or socket
 
-FileTicks TicksOf(const FILETIME& time)
-{
-    return (static_cast<FileTicks>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-}
-
 // Reading a FIFO or a device would wait forever, and a folder has no header.
 bool HasHeaders(const WIN32_FIND_DATAA& found)
 {

@@ -41,13 +41,11 @@ bool IsHiddenName(std::string_view name)
     return name.starts_with('.') && name != "." && name != "..";
 }
 
-// The platform's clock counts 100-nanosecond ticks from 1601-01-01 UTC, so
-// 1969 and 1900 have times of their own and sort as such. A time before 1601
-// counts as 0; one past the last tick (in the year 60056) as the last tick.
-FILETIME FileTimeOf(const timespec& time)
+// 1969 and 1900 have times of their own on the platform's clock and sort as
+// such. A time before 1601 counts as 0; one past the last tick (in the year
+// 60056) as the last tick.
+FILETIME LastWriteOf(const timespec& time)
 {
-    constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
-    constexpr std::uint64_t kTicksPerSecond = 10'000'000;
     constexpr std::uint64_t kNanosPerTick = 100;
     constexpr std::uint64_t kLastTick = std::numeric_limits<std::uint64_t>::max();
     if (time.tv_sec < -kSecondsFrom1601To1970)
@@ -56,9 +54,7 @@ FILETIME FileTimeOf(const timespec& time)
     const std::uint64_t seconds =
         static_cast<std::uint64_t>(time.tv_sec) + static_cast<std::uint64_t>(kSecondsFrom1601To1970);
     const std::uint64_t part = static_cast<std::uint64_t>(time.tv_nsec) / kNanosPerTick;
-    const std::uint64_t ticks =
-        seconds > (kLastTick - part) / kTicksPerSecond ? kLastTick : seconds * kTicksPerSecond + part;
-    return {static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    return FileTimeOf(seconds > (kLastTick - part) / kTicksPerSecond ? kLastTick : seconds * kTicksPerSecond + part);
 }
 
 FileIdentity IdentityOf(const struct stat& st)
@@ -192,7 +188,7 @@ struct FileFinder::Search {
                      std::string_view name, const FileIdentity& identity)
     {
         record.dwFileAttributes = attributes;
-        record.ftLastWriteTime = FileTimeOf(st.st_mtim);
+        record.ftLastWriteTime = LastWriteOf(st.st_mtim);
         record.cFileName = CString::FromBytes(name);
         record.identity = identity;
     }

@@ -311,11 +311,6 @@ std::string DirectoryKeepingAnyTime()
     return "/tmp";
 }
 
-std::uint64_t TicksOf(const FILETIME& time)
-{
-    return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-}
-
 TEST(FileFinderTime, LookupAndListingReportTicksOf100NanosecondsSince1601)
 {
     struct Row {
