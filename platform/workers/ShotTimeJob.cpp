@@ -1,94 +1,113 @@
 #include "ShotTimeJob.h"
 
-#include "FileFinder.h"
-#include "PathMapping.h"
+#include "LeftWorkers.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
-
-constexpr std::uint32_t kDirectory = 0x10;
-constexpr std::uint32_t kDevice = 0x04;  // also a FIFO or socket
-
-// Reading a FIFO or a device would wait forever, and a folder has no header.
-bool HasHeaders(const WIN32_FIND_DATAA& found)
-{
-    return !(found.dwFileAttributes & (kDirectory | kDevice));
-}
-
-// The readers take a path; this one leads through the opened folder, so the
-// file read is the one looked up there.
-std::optional<std::string> PathThrough(const OpenedFolder& folder, const CString& name)
-{
-    const std::optional<std::string> relative = NativeRelativePath(name);
-    if (!relative || !folder.IsOpen())
-        return std::nullopt;
-    return "/proc/self/fd/" + std::to_string(folder.Fd()) + "/" + *relative;
-}
-
-}  // namespace
-
-ShotTimeJob::ShotTimeJob(const FolderHandle& folder, std::vector<CString> names, Reader reader)
-    : m_folder(folder), m_names(std::move(names)), m_reader(std::move(reader)), m_thread([this] { Run(); })
-{
-}
-
-ShotTimeJob::~ShotTimeJob()
-{
-    Cancel();
-    m_thread.join();
-}
-
-bool ShotTimeJob::WaitFor(std::chrono::milliseconds timeout)
-{
-    std::unique_lock lock(m_mutex);
-    return m_finishedChanged.wait_for(lock, timeout, [this] { return m_finished; });
-}
-
-bool ShotTimeJob::IsFinished() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_finished;
-}
-
-void ShotTimeJob::Cancel()
-{
-    m_cancelled = true;
-}
 
 // Reading waits on the disk as much as on the processor: every core reads,
 // and at least two, so one file that is slow to come does not hold up the
 // rest.
-int ShotTimeJob::ReaderCount()
+int ReaderCount()
 {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
 }
 
-std::optional<ShotEntry> ShotTimeJob::Entry(FileFinder& finder, const OpenedFolder& folder, const CString& name) const
+}  // namespace
+
+struct ShotTimeJob::Shared {
+    Shared(const FolderHandle& folder, std::vector<CString> names, Reader reader)
+        : folder(folder), names(std::move(names)), reader(std::move(reader))
+    {
+    }
+
+    const FolderHandle folder;
+    const std::vector<CString> names;
+    const Reader reader;
+    std::vector<CString> ordered;
+    std::atomic<int> filesDone{0};
+    std::atomic<bool> cancelled{false};
+    mutable std::mutex mutex;
+    std::condition_variable finishedChanged;
+    bool finished = false;
+    bool leftRunning = false;  // let go before it finished
+    std::thread thread;
+};
+
+ShotTimeJob::ShotTimeJob(const FolderHandle& folder, std::vector<CString> names, Reader reader)
+    : m_shared(std::make_shared<Shared>(folder, std::move(names), std::move(reader)))
 {
-    WIN32_FIND_DATAA found;
-    if (!finder.FindFileIn(folder, name, found))
-        return std::nullopt;
-    ShotEntry entry{found.cFileName, TicksOf(found.ftLastWriteTime), std::nullopt};
-    const std::optional<std::string> path = PathThrough(folder, name);
-    if (path && HasHeaders(found))
-        entry.shot = m_reader(*path);
-    return entry;
+    m_shared->thread = std::thread([shared = m_shared] { Run(shared); });
 }
 
-void ShotTimeJob::Run()
+ShotTimeJob::~ShotTimeJob()
+{
+    {
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->cancelled = true;
+        if (!m_shared->finished) {
+            // A reader may be waiting for a read that never ends.
+            m_shared->leftRunning = true;
+            WorkerLeftRunning();
+        }
+    }
+    if (m_shared->leftRunning)
+        m_shared->thread.detach();
+    else
+        m_shared->thread.join();
+}
+
+bool ShotTimeJob::WaitFor(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_shared->mutex);
+    return m_shared->finishedChanged.wait_for(lock, timeout, [this] { return m_shared->finished; });
+}
+
+bool ShotTimeJob::IsFinished() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->finished;
+}
+
+int ShotTimeJob::FilesDone() const
+{
+    return m_shared->filesDone.load();
+}
+
+int ShotTimeJob::FileCount() const
+{
+    return static_cast<int>(m_shared->names.size());
+}
+
+void ShotTimeJob::Cancel()
+{
+    m_shared->cancelled = true;
+}
+
+const std::vector<CString>& ShotTimeJob::Ordered() const
+{
+    return m_shared->ordered;
+}
+
+void ShotTimeJob::Run(const std::shared_ptr<Shared>& shared)
 {
     // Open for this run only: between runs the folder is not held.
-    const OpenedFolder folder = m_folder.Reopen();
+    const OpenedFolder folder = shared->folder.Reopen();
     // Each reader takes the next file; each entry keeps its place, so equal
     // times keep the list's order however the readers interleave.
-    std::vector<std::optional<ShotEntry>> found(m_names.size());
+    std::vector<std::optional<ShotEntry>> found(shared->names.size());
     std::atomic<std::size_t> next{0};
     const auto read = [&] {
         FileFinder finder;
-        for (std::size_t i = next++; i < m_names.size() && !m_cancelled; i = next++) {
-            found[i] = Entry(finder, folder, m_names[i]);
-            ++m_filesDone;
+        for (std::size_t i = next++; i < shared->names.size() && !shared->cancelled; i = next++) {
+            found[i] = LookUpForOrder(finder, folder, shared->names[i], shared->reader);
+            ++shared->filesDone;
         }
     };
     std::vector<std::thread> helpers;
@@ -97,16 +116,18 @@ void ShotTimeJob::Run()
     read();
     for (std::thread& helper : helpers)
         helper.join();
-    if (!m_cancelled) {
+    if (!shared->cancelled) {
         std::vector<ShotEntry> entries;
         entries.reserve(found.size());
         for (std::optional<ShotEntry>& entry : found) {
             if (entry)
                 entries.push_back(std::move(*entry));
         }
-        m_ordered = OrderByShotTime(entries);
+        shared->ordered = OrderByShotTime(entries);
     }
-    std::lock_guard lock(m_mutex);
-    m_finished = true;
-    m_finishedChanged.notify_all();
+    std::lock_guard lock(shared->mutex);
+    shared->finished = true;
+    if (shared->leftRunning)
+        LeftWorkerEnded();
+    shared->finishedChanged.notify_all();
 }
