@@ -1,5 +1,7 @@
 #include "FatCard.h"
 
+#include "WaitUntil.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,11 +92,8 @@ bool FatCard::Release()
 {
     if (!m_mounted)
         return true;
-    for (int attempt = 0; attempt < 50 && IsMounted(); ++attempt) {
-        if (!Eject())
-            usleep(100'000);
-    }
-    const bool released = !IsMounted();
+    // A file the test has just closed can keep the mount busy a moment.
+    const bool released = WaitUntil([this] { return !IsMounted() || (Eject() && !IsMounted()); });
     if (!released)
         RunQuietly(m_unmount + " -u -z " + Quoted(m_mount));
     m_mounted = false;

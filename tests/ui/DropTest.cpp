@@ -6,11 +6,11 @@
 
 #include "CWinApp.h"
 #include "Messages.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QToolTip>
 #include <QUrl>
@@ -73,11 +73,7 @@ DragResult DragAndDrop(QWidget* control, const std::string& uriList,
 // The tip fades out on a timer of its own.
 bool TipGoneSoon()
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (QToolTip::isVisible() && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !QToolTip::isVisible();
+    return WaitUntil([] { return !QToolTip::isVisible(); }, std::chrono::seconds(2));
 }
 
 std::string FileUrl(const std::string& path)

@@ -3,6 +3,7 @@
 // list's own keys.
 
 #include "MainDialogFixture.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QPaintEvent>
 #include <QRegion>
@@ -229,7 +231,9 @@ TEST_F(FileListWalkTest, TypedLettersFindTheNextEntryByTheListsKeys)
                 // The first letter after a pause longer than the interval
                 // starts a run; the rest follow within it.
                 QApplication::setKeyboardInputInterval(1);
-                QTest::qWait(5);
+                QElapsedTimer pause;
+                pause.start();
+                ASSERT_TRUE(WaitUntil([&pause] { return pause.elapsed() > 1; }));
                 TypeText(dlg, run.left(1));
                 QApplication::setKeyboardInputInterval(60'000);
                 TypeText(dlg, run.mid(1));

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "TempDirectory.h"
 #include "UiTest.h"
+#include "WaitUntil.h"
 #include "WindowTest.h"
 #include "resource.h"
 
@@ -581,7 +582,7 @@ TEST_F(RenameDialogTest, AccessKeysActWithoutTypingTheirLetter)
             ASSERT_EQ(FocusedControl(dlg), row.focusFirst);
             PressKey(dlg, row.key, Qt::AltModifier);
             if (row.button != 0) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return spies[row.button]->count() > 0; }, 2000));
+                EXPECT_TRUE(WaitUntil([&] { return spies[row.button]->count() > 0; }));
             }
             typedAfter = Shown(ControlWidget(dlg, IDC_INPUT_NAME));
             focusAfter = FocusedControl(dlg);
