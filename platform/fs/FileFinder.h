@@ -42,11 +42,17 @@ public:
     FileFinder& operator=(const FileFinder&) = delete;
 
     // false when nothing matches, or the directory does not exist or cannot
-    // be read.
+    // be read; LastError says which.
     bool FindFirst(const CString& pattern, WIN32_FIND_DATAA& record);
-    // false when no entry is left or on any error; ends the search either way.
+    // false when no entry is left or on any error; ends the search either
+    // way. A listing that ends on an error has not reported every entry:
+    // LastError then holds it.
     bool FindNext(WIN32_FIND_DATAA& record);
     void Close();
+    // Why the last FindFirst, FindNext or lookup answered false, as an
+    // errno: ENOENT for nothing found, 0 once a listing has reported its
+    // last entry.
+    int LastError() const { return m_error; }
 
     // The folder the listing in progress reads, known by the descriptor the
     // listing reads through, so that its entries and it are one and the same
@@ -63,7 +69,10 @@ public:
     bool FindFileIn(const OpenedFolder& folder, const CString& name, WIN32_FIND_DATAA& record);
 
 private:
+    bool Failed(int error);
+
     struct Search;
     std::unique_ptr<Search> m_search;
     ListingDetail m_detail;
+    int m_error = 0;
 };

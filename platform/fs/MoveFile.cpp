@@ -442,8 +442,10 @@ MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CSt
     const std::optional<std::string> target = NativeRelativePath(to);
     if (!source || !target)
         return Failed(MoveError::Unmappable, 0);
+    // Refused as before whatever kept the folder from being known; the
+    // report says why.
     if (!folder.HoldsFolder())
-        return Failed(MoveError::Refused, EBADF);
+        return Failed(MoveError::Refused, folder.Error());
     const OpenedFolder opened = folder.Reopen();
     if (!opened.IsOpen()) {
         const int openError = opened.Error();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -102,4 +103,16 @@ OpenPlan PlanOpening(const std::vector<GivenPath>& given)
     if (HoldsBackslash(plan.directory))
         return Refused(OpenAction::UnusableFolder);
     return plan;
+}
+
+std::vector<std::string> MissingPathLines(const OpenPlan& plan)
+{
+    std::vector<std::string> lines;
+    for (const MissingPath& missing : plan.missing) {
+        if (missing.path.empty())
+            lines.push_back("sorabun: パスが空です");
+        else
+            lines.push_back("sorabun: " + missing.path + ": " + std::strerror(missing.error));
+    }
+    return lines;
 }

@@ -12,12 +12,14 @@ class CWnd;
 
 inline constexpr unsigned FNERR_INVALIDFILENAME = 0x3002;
 inline constexpr unsigned FNERR_BUFFERTOOSMALL = 0x3003;
+// The result buffer the program hands the dialog, in bytes.
+inline constexpr std::size_t kOpenFileBufferSize = 2048;
 
 struct OpenFileRequest {
     CWnd* owner = nullptr;
     CString initialDir;  // resolved like any path; empty: the root
     CString title;
-    std::size_t maxFile = 2048;  // the largest result in CP932 bytes (Cp932FormLength), its NULs included
+    std::size_t maxFile = kOpenFileBufferSize;  // the largest result in CP932 bytes (Cp932FormLength), its NULs included
 };
 
 // Nonzero when the person confirmed a choice; result then holds it with the
