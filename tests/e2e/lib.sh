@@ -6,6 +6,7 @@
 # Every wait polls with a deadline; a test fails with one line saying why.
 
 set -u -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../test-user.sh"
 
 E2E_NAME=$(basename "$0" .sh)
 SORABUN=${1:-}
@@ -718,10 +719,7 @@ E2E_USER_ENV=()
 
 e2e_make_test_user()
 {
-    id sorabun-e2e > /dev/null 2>&1 && return
-    # Another test run may be making it at the same moment.
-    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
-        sorabun-e2e > /dev/null 2>&1 || id sorabun-e2e > /dev/null 2>&1 || fail "cannot make the test user sorabun-e2e"
+    make_test_user || fail "cannot make the test user $TEST_USER"
 }
 
 # Runs "$@" as the test user with its environment.
@@ -765,7 +763,7 @@ e2e_start_user_bus()
     local user=$E2E_TMP/user
     if (($(id -u) == 0)); then
         e2e_make_test_user
-        E2E_USER=sorabun-e2e
+        E2E_USER=$TEST_USER
         # The user reaches its own folder only.
         chmod 711 "$E2E_TMP"
     else
