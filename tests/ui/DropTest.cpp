@@ -171,8 +171,13 @@ TEST_F(DropTest, FileGoneBeforeTheReleaseIsRefusedWithAMessage)
         ListFolderA();
         SeenMessage seen;
         ExpectMessageBox(seen);
+        testing::internal::CaptureStderr();
         const DragResult result =
             DragAndDrop(Control(IDC_FILE_LIST), Url("b/z.jpg"), [&] { std::remove(Path("b/z.jpg").c_str()); });
+        // The path and the cause, as the command line prints them.
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("sorabun: " + Path("b/z.jpg") + ": No such file or directory\n"), std::string::npos)
+            << errors;
         EXPECT_TRUE(result.shownTaken);
         EXPECT_TRUE(seen.seen);
         EXPECT_EQ(seen.text.Bytes(), Utf8(kMsgGivenNotFound));
