@@ -289,16 +289,6 @@ bool FileFinder::FindFirst(const CString& pattern, WIN32_FIND_DATAA& record)
     return true;
 }
 
-bool FileFinder::FindFile(const CString& directory, const CString& name, WIN32_FIND_DATAA& record)
-{
-    Close();
-    const std::optional<std::string> native = NativeEntryPath(directory, name);
-    if (!native)
-        return Failed(EINVAL);
-    Search search;
-    return search.Lookup(AT_FDCWD, *native, record) || Failed(search.error);
-}
-
 bool FileFinder::FindFileIn(const OpenedFolder& folder, const CString& name, WIN32_FIND_DATAA& record)
 {
     Close();

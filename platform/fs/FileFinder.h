@@ -60,12 +60,10 @@ public:
     // after the last entry).
     FolderHandle ListedFolder() const;
 
-    // Looks up the entry name in directory, whatever the name is; false as
-    // for FindFirst, and for a name holding "\" (NativeEntryPath). Ends any
-    // search in progress and starts none.
-    bool FindFile(const CString& directory, const CString& name, WIN32_FIND_DATAA& record);
-    // The same inside an opened folder (NativeRelativePath). false when it
-    // is not open.
+    // Looks up the entry name inside an opened folder, whatever the name is;
+    // false as for FindFirst, for a name holding "\" (NativeRelativePath),
+    // and when the folder is not open. Ends any search in progress and
+    // starts none.
     bool FindFileIn(const OpenedFolder& folder, const CString& name, WIN32_FIND_DATAA& record);
 
 private:

@@ -454,16 +454,3 @@ MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CSt
     const FolderMove move(opened.Fd(), rename);
     return move.MoveExpected(*source, *target, expected);
 }
-
-MoveResult MoveFile(const CString& directory, const CString& from, const CString& to,
-                    const NoReplaceRename& rename)
-{
-    const std::optional<std::string> native = NativePath(directory);
-    if (!native)
-        return Failed(MoveError::Unmappable, 0);
-    // An empty directory text joins names from the root, as a leading separator does.
-    const FolderHandle folder = FolderHandle::OpenNative(native->empty() ? std::string("/") : *native);
-    if (!folder.HoldsFolder())
-        return FromErrno(errno);
-    return MoveFileIn(folder, from, to, std::nullopt, rename);
-}

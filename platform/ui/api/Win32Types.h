@@ -22,7 +22,6 @@ using HWND = HWND__*;
 
 // Notification codes carried with a control's command.
 inline constexpr int BN_CLICKED = 0;
-inline constexpr int LBN_SELCHANGE = 1;
 inline constexpr int LBN_DBLCLK = 2;
 inline constexpr int LBN_SETFOCUS = 4;
 inline constexpr int LBN_KILLFOCUS = 5;
@@ -50,10 +49,6 @@ inline constexpr UINT MF_UNCHECKED = 0;
 inline constexpr UINT MF_CHECKED = 0x8;
 inline constexpr UINT MF_ENABLED = 0;
 inline constexpr UINT MF_GRAYED = 0x1;
-
-// Icon kinds for SetIcon.
-inline constexpr int ICON_SMALL = 0;
-inline constexpr int ICON_BIG = 1;
 
 // Virtual keys.
 inline constexpr int VK_SHIFT = 0x10;

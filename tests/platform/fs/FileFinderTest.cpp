@@ -1,5 +1,7 @@
 #include "FileFinder.h"
 
+#include "InDirectory.h"
+
 #include "AttributeFilter.h"
 #include "BrokenListing.h"
 #include "TempDirectory.h"
@@ -327,7 +329,7 @@ TEST_F(FileFinderTest, FindFileLooksUpEveryNameLiterally)
         SCOPED_TRACE(row.label);
         FileFinder finder;
         WIN32_FIND_DATAA record;
-        const bool found = finder.FindFile(row.directory, row.name, record);
+        const bool found = FindInDirectory(finder, row.directory, row.name, record);
         WIN32_FIND_DATAA next;
         EXPECT_FALSE(finder.FindNext(next)) << "a lookup left a search open";
         if (!row.expected) {
@@ -452,7 +454,7 @@ TEST_F(FileFinderTest, JapaneseNamesRoundTrip)
             SCOPED_TRACE(name);
             FileFinder finder;
             WIN32_FIND_DATAA found;
-            ASSERT_TRUE(finder.FindFile(row.base, CString::FromBytes(name), found));
+            ASSERT_TRUE(FindInDirectory(finder, row.base, CString::FromBytes(name), found));
             EXPECT_EQ(found.cFileName.Bytes(), name);
             EXPECT_EQ(found.dwFileAttributes, attributes);
         }
