@@ -102,7 +102,7 @@ BOOL CMainDialog::OnInitDialog()
 
 void CMainDialog::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((nID & SC_COMMAND_MASK) == IDM_ABOUTBOX) {
         CAboutDialog dlgAbout;
         dlgAbout.DoModal();
         return;
@@ -199,6 +199,9 @@ void CMainDialog::OnSelectFiles()
         return;
     }
 
+    // The choice comes back NUL-joined, as the original platform's picker
+    // gave it, and is parsed straight back: the parse is what the picker's
+    // rules (one file, several, the root) are tested on.
     const PickedFiles picked = ParseOpenFileResult(result);
     if (picked.form == PickedForm::SeveralFiles) {
         UpdateData(TRUE);

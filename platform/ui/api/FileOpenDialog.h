@@ -32,5 +32,6 @@ int GetOpenFileName(const OpenFileRequest& request, std::string& result);
 // result would exceed maxFile; FNERR_INVALIDFILENAME for a typed name that
 // cannot be a file name here (a component over 255 bytes, a folder on the way
 // that does not exist) or a choice that holds "\" where the program's paths
-// cannot carry it; 0 when the person cancelled.
+// cannot carry it; 0 when the person cancelled. A global, as on the platform
+// the program comes from: the last call's reason, on the GUI thread only.
 unsigned CommDlgExtendedError();

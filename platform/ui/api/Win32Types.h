@@ -29,7 +29,9 @@ inline constexpr int EN_SETFOCUS = 0x100;
 inline constexpr int EN_KILLFOCUS = 0x200;
 inline constexpr int EN_CHANGE = 0x300;
 
-// System commands.
+// System commands. The low four bits of a command are the window system's
+// own: a handler compares the command with them masked off.
+inline constexpr UINT SC_COMMAND_MASK = 0xFFF0;
 inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_CLOSE = 0xF060;
 
