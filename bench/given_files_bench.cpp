@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,13 +132,10 @@ void Print(const char* label, const std::vector<Timing>& rounds, std::size_t cou
 
 void RunSize(std::size_t count, int rounds)
 {
-    std::printf("%zu files: making the folder...\n", count);
-    std::fflush(stdout);
-    const BenchDirectory folder(count);
-    if (!folder.Complete()) {
-        std::printf("  could not make %zu files under /tmp; skipped\n", count);
+    const std::unique_ptr<BenchDirectory> made = MakeBenchDirectory(count);
+    if (!made)
         return;
-    }
+    const BenchDirectory& folder = *made;
     const std::vector<std::string> names = folder.Names();
     TimeLs("-l", folder.Path());  // all measured with the folder already in the cache
 

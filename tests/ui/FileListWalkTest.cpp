@@ -35,13 +35,6 @@ protected:
         return View()->viewport()->rect().contains(View()->visualRect(Row(row)));
     }
 
-    void ListFolder()
-    {
-        ReplaceText(IDC_DIRECTORY, Q(m_dir));
-        Click(IDC_ADD_ALL_FILES);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
-    }
 };
 
 std::string Numbered(int number)
@@ -93,7 +86,7 @@ TEST_F(FileListWalkTest, ARenameRedrawsOneRowAndMovesTheSelectionOnce)
         {"the last row: back to the top", kCount - 1, QAbstractItemView::PositionAtBottom, 0, true},
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         ASSERT_EQ(dlg.m_fileList.GetCount(), kCount);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.label);
@@ -155,7 +148,7 @@ TEST_F(FileListWalkTest, UndoAndRedoRedrawOnlyTheRowsTheyChange)
         {"redo", Qt::Key_Y, "renamed.txt", kRow + 1},
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         dlg.m_fileList.SetCurSel(kRow);
         QCoreApplication::processEvents();
         View()->scrollTo(Row(kRow), QAbstractItemView::PositionAtCenter);
@@ -221,7 +214,7 @@ TEST_F(FileListWalkTest, TypedLettersFindTheNextEntryByTheListsKeys)
     };
     const int interval = QApplication::keyboardInputInterval();
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         ASSERT_EQ(dlg.m_fileList.GetCount(), static_cast<int>(names.size()));
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);

@@ -30,12 +30,6 @@ int OpenDescriptors()
 
 class HeldFoldersTest : public MainDialogTest {
 protected:
-    void ListFolder(const std::string& folder)
-    {
-        ReplaceText(IDC_DIRECTORY, Q(folder));
-        Click(IDC_ADD_ALL_FILES);
-        ASSERT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
-    }
     // Enter on the selected entry, typing name into the rename dialog.
     void RenameSelected(const std::string& typed)
     {

@@ -45,11 +45,6 @@ int ProgressRuns()
 
 class ShotTimeSortTest : public MainDialogTest {
 protected:
-    void ListFolder()
-    {
-        ReplaceText(IDC_DIRECTORY, Q(m_dir));
-        Click(IDC_ADD_ALL_FILES);
-    }
     void SortByShotTime() { MenuAction(ID_VIEW_SHOT_TIME_SORT)->trigger(); }
     // The main window's loop runs on through several of the progress
     // window's polls (one each 100 ms): a timer of that period, started now,
@@ -101,7 +96,7 @@ TEST_F(ShotTimeSortTest, OrdersByTheTimeReadAndFallsBackToLastWrite)
         return found == shot.end() ? std::nullopt : std::optional<FileTicks>(found->second);
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         const ListViewSignals seen(ListView());
         SortByShotTime();
         EXPECT_EQ(seen.modelReset.count(), 1) << "the new order in one reset";
@@ -121,7 +116,7 @@ TEST_F(ShotTimeSortTest, AFileGoneSinceListingDropsOutAndTiesKeepTheirOrder)
     MakeFile("c.jpg");
     dlg.m_readShotTime = [](const std::string&) -> std::optional<FileTicks> { return kBase; };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         std::filesystem::remove(Path("b.jpg"));
         SortByShotTime();
         EXPECT_EQ(Entries(), (Names{"a.jpg", "c.jpg"}));
@@ -142,7 +137,7 @@ TEST_F(ShotTimeSortTest, EscapeInTheProgressWindowReturnsAtOnceWhileReadsStillWa
         return TimeFromName(path);
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         const Names before = Entries();
         QString count;
         scripted_modal::Expect([&count](const ScriptedRun& run) {
@@ -191,7 +186,7 @@ TEST_F(ShotTimeSortTest, TheListThenHasTheFocusAndTheEarliestShotIsSelected)
     Run([&] {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
-            ListFolder();
+            ListFolder(m_dir);
             PressKey(dlg, Qt::Key_End);
             TabTo(row.focus);
             if (row.throughProgress) {
@@ -235,7 +230,7 @@ TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
         return TimeFromName(path);
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         scripted_modal::Expect([](const ScriptedRun& run) {
             TypeText(WindowOf(run), QStringLiteral("renamed"));
             PressKey(WindowOf(run), Qt::Key_Return);
@@ -279,7 +274,7 @@ TEST_F(ShotTimeSortTest, ProgressWindowClosesItselfWhenDone)
         return TimeFromName(path);
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         scripted_modal::Expect([reads](const ScriptedRun&) { reads->gate.Open(); });
         SortByShotTime();
         EXPECT_EQ(Entries(), expected);
@@ -306,7 +301,7 @@ TEST_F(ShotTimeSortTest, ReadsTwoFilesAtOnce)
         return std::nullopt;
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         SortByShotTime();
         EXPECT_EQ(Entries().size(), 2u);
     });
