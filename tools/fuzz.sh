@@ -21,11 +21,16 @@ for seeds in "$source_dir"/fuzz/corpus/*/; do
   mkdir -p "$corpus" "$work/tmp"
   cp "$seeds"* "$corpus"/
   log=$work/$target.log
+  # A target's dictionary, where it has one: pieces of real inputs that
+  # random mutation would seldom put together.
+  dict=()
+  [ -f "$source_dir/fuzz/dict/$target.dict" ] && dict=(-dict="$source_dir/fuzz/dict/$target.dict")
   # fuzz_scan makes its folders under TMPDIR.
   if TMPDIR=$work/tmp "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
-       -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" > "$log" 2>&1; then
+       -artifact_prefix="$findings/$target-" -print_final_stats=1 "${dict[@]}" "$corpus" > "$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "fuzz $target: ${seconds}s, ${runs:-?} runs, no property broken"
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    echo "fuzz $target: ${seconds}s, ${runs:-?} runs (${rate:-?}/s), no property broken"
     passed=$((passed + 1))
   else
     echo "fuzz $target: FAILED" >&2
