@@ -10,11 +10,13 @@ PREFIX ?= /usr/local
 # How long `make fuzz` runs each target; `make test` runs each for 5.
 FUZZ_SECONDS ?= 60
 
+# What the program loads at run time is listed once, for this and the
+# Debian package alike, in packaging/runtime-packages.txt.
+RUNTIME_PACKAGES := $(shell sed -n 's/^\(depends\|recommends\) //p' packaging/runtime-packages.txt)
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev libgtest-dev libxcb1-dev \
-                fonts-ipafont-gothic fonts-noto-color-emoji fonts-symbola qt6-translations-l10n qt6-wayland \
                 pkg-config libexiv2-dev libavformat-dev libavutil-dev \
                 libheif-dev libraw-dev libpoppler-qt6-dev libffmpegthumbnailer-dev \
-                qt6-image-formats-plugins shared-mime-info adwaita-icon-theme
+                $(RUNTIME_PACKAGES)
 PACKAGE_PACKAGES := dpkg-dev file
 # libclang-rt-dev is the runtime of the release's own clang (14 on Debian 12,
 # 19 on Debian 13), whose libFuzzer and sanitizers the fuzz build links.

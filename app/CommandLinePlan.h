@@ -10,8 +10,3 @@
 // paths as given, each read against the current directory cwd. An empty
 // path names nothing, as a missing one: it is no way to say cwd.
 OpenPlan PlanCommandLine(std::string_view cwd, const std::vector<std::string>& paths);
-
-// One line for each path a Missing plan names, for standard error:
-// "sorabun: /home/me/b.jpg: No such file or directory", and for an empty
-// path a line that says so.
-std::vector<std::string> MissingPathLines(const OpenPlan& plan);

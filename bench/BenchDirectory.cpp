@@ -49,3 +49,14 @@ std::vector<std::string> BenchDirectory::Names() const
     std::sort(names.begin(), names.end());
     return names;
 }
+
+std::unique_ptr<BenchDirectory> MakeBenchDirectory(std::size_t count, const char* what)
+{
+    std::printf("%zu %s: making the folder...\n", count, what);
+    std::fflush(stdout);
+    auto folder = std::make_unique<BenchDirectory>(count);
+    if (folder->Complete())
+        return folder;
+    std::printf("  could not make %zu files under /tmp; skipped\n", count);
+    return nullptr;
+}

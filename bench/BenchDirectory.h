@@ -3,6 +3,7 @@
 // when the object goes.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,8 @@ private:
     std::size_t m_count;
     std::size_t m_made = 0;
 };
+
+// A folder of count files for a benchmark's run at that size, saying so on
+// standard output as it is made ("10000 files: making the folder..."); when
+// it could not be made whole, nullptr after a line that the size is skipped.
+std::unique_ptr<BenchDirectory> MakeBenchDirectory(std::size_t count, const char* what = "files");

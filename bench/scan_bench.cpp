@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,10 @@ ScanTiming TimeScan(const std::string& directory)
 
 void RunSize(std::size_t count, int rounds)
 {
-    std::printf("%zu files: making the folder...\n", count);
-    std::fflush(stdout);
-    const BenchDirectory folder(count);
-    if (!folder.Complete()) {
-        std::printf("  could not make %zu files under /tmp; skipped\n", count);
+    const std::unique_ptr<BenchDirectory> made = MakeBenchDirectory(count);
+    if (!made)
         return;
-    }
+    const BenchDirectory& folder = *made;
     TimeLs("-l", folder.Path());  // all measured with the folder already in the cache
 
     std::vector<double> keyReturned, drawn, lsUnsorted, ls, lsLong;

@@ -36,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -235,13 +236,10 @@ void OrderPhotos(int rounds, std::size_t count)
 void UndoAtSize(int rounds)
 {
     constexpr size_t kCount = 100'000;
-    std::printf("%zu entries: making the folder...\n", kCount);
-    std::fflush(stdout);
-    const BenchDirectory folder(kCount);
-    if (!folder.Complete()) {
-        std::printf("  could not make %zu files under /tmp; skipped\n", kCount);
+    const std::unique_ptr<BenchDirectory> made = MakeBenchDirectory(kCount, "entries");
+    if (!made)
         return;
-    }
+    const BenchDirectory& folder = *made;
     std::vector<double> rename, undo, redo;
     WithListedFolder(folder.Path(), [&](CMainDialog& dlg, QWindow* window) {
         for (int round = 0; round < rounds; ++round) {

@@ -94,11 +94,8 @@ SortTiming TimeSort(const std::string& directory, const std::vector<std::string>
 double TimeCoreSort(const std::map<std::string, long long>& times)
 {
     std::vector<TimeSortRecord> records;
-    for (const auto& [name, time] : times) {
-        const auto bits = static_cast<unsigned long long>(time);
-        records.push_back({static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32),
-                           CString(name.c_str())});
-    }
+    for (const auto& [name, time] : times)
+        records.push_back({FileTimeOf(static_cast<FileTicks>(time)), CString(name.c_str())});
     const Clock::time_point start = Clock::now();
     TimeSortList list;
     for (const TimeSortRecord& record : records)

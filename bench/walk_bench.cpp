@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -224,13 +225,10 @@ void RunClearAndClose(const BenchDirectory& folder, int rounds)
 
 void RunSize(std::size_t count, int steps, bool more)
 {
-    std::printf("%zu entries: making the folder...\n", count);
-    std::fflush(stdout);
-    const BenchDirectory folder(count);
-    if (!folder.Complete()) {
-        std::printf("  could not make %zu files under /tmp; skipped\n", count);
+    const std::unique_ptr<BenchDirectory> made = MakeBenchDirectory(count, "entries");
+    if (!made)
         return;
-    }
+    const BenchDirectory& folder = *made;
     RunWalk(folder, steps);
     if (more) {
         RunLetterSearch(folder, 50);

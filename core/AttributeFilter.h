@@ -12,5 +12,7 @@ inline constexpr std::uint32_t FILE_ATTRIBUTE_TEMPORARY = 0x100;
 inline constexpr std::uint32_t FILE_ATTRIBUTE_REPARSE_POINT = 0x400;
 
 // The whole word is compared with five values, not tested as bits: 0x10 (a
-// plain directory) is left out, 0x11 or 0x30 is listed.
+// plain directory) is left out, 0x11 or 0x30 is listed. That is how the
+// program behaved on the platform it comes from, kept on purpose: do not
+// "fix" it into bit tests.
 bool IsExcludedAttribute(std::uint32_t attributes);

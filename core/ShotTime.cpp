@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
-// Seconds from 1601-01-01 to 1970-01-01.
-constexpr std::int64_t kEpochDelta = 11'644'473'600;
-
 struct Civil {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
@@ -111,7 +107,7 @@ std::optional<std::int64_t> FractionTicks(std::string_view digits)
     if (digits.empty())
         return std::nullopt;
     std::int64_t ticks = 0;
-    std::int64_t scale = kTicksPerSecond;
+    std::int64_t scale = static_cast<std::int64_t>(kTicksPerSecond);
     for (const char ch : digits) {
         if (ch < '0' || ch > '9')
             return std::nullopt;
@@ -141,7 +137,7 @@ std::optional<std::int64_t> OffsetSeconds(std::string_view text)
 
 std::optional<FileTicks> Ticks(std::int64_t unixSeconds, std::int64_t fraction)
 {
-    const std::int64_t seconds = unixSeconds + kEpochDelta;
+    const std::int64_t seconds = unixSeconds + kSecondsFrom1601To1970;
     if (seconds < 0)
         return std::nullopt;
     return static_cast<FileTicks>(seconds) * kTicksPerSecond + static_cast<FileTicks>(fraction);
@@ -151,7 +147,7 @@ std::optional<FileTicks> Ticks(std::int64_t unixSeconds, std::int64_t fraction)
 
 std::int64_t UnixSeconds(FileTicks ticks)
 {
-    return static_cast<std::int64_t>(ticks / kTicksPerSecond) - kEpochDelta;
+    return static_cast<std::int64_t>(ticks / kTicksPerSecond) - kSecondsFrom1601To1970;
 }
 
 std::optional<FileTicks> ExifShotTime(std::string_view dateTime, std::string_view subSec, std::string_view offset)
@@ -203,8 +199,7 @@ std::vector<CString> OrderByShotTime(const std::vector<ShotEntry>& entries)
 {
     TimeSortList list;
     for (const ShotEntry& entry : entries) {
-        const FileTicks time = entry.shot.value_or(entry.lastWrite);
-        list.InsertByTime({static_cast<std::uint32_t>(time), static_cast<std::uint32_t>(time >> 32), entry.name});
+        list.InsertByTime({FileTimeOf(entry.shot.value_or(entry.lastWrite)), entry.name});
     }
     std::vector<CString> names;
     names.reserve(entries.size());

@@ -4,13 +4,12 @@
 // ticks since 1601-01-01 UTC.
 
 #include "CString.h"
+#include "FileTime.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-using FileTicks = std::uint64_t;
 
 // EXIF DateTimeOriginal "2024:05:01 10:20:30", SubSecTimeOriginal "25"
 // (0.25 s), OffsetTimeOriginal "+09:00". Without a readable offset the time

@@ -4,10 +4,9 @@
 
 namespace {
 
-// Both halves unsigned: a low half of 0x80000000 or more is later, not earlier.
-std::uint64_t TimeOf(const TimeSortRecord& record)
+FileTicks TimeOf(const TimeSortRecord& record)
 {
-    return (static_cast<std::uint64_t>(record.highDateTime) << 32) | record.lowDateTime;
+    return TicksOf(record.lastWrite);
 }
 
 }  // namespace

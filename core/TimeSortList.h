@@ -3,15 +3,14 @@
 // equal times in the order they were inserted.
 
 #include "CString.h"
+#include "FileTime.h"
 
-#include <cstdint>
 #include <vector>
 
-// What the list keeps of one looked-up file: its last-write time as the two
-// unsigned halves the lookup reports, and its name as stored.
+// What the list keeps of one looked-up file: its last-write time as the
+// lookup reports it, and its name as stored.
 struct TimeSortRecord {
-    std::uint32_t lowDateTime = 0;
-    std::uint32_t highDateTime = 0;
+    FILETIME lastWrite;
     CString fileName;
 };
 

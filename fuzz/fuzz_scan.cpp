@@ -15,6 +15,7 @@
 #include "AttributeFilter.h"
 #include "DirectoryText.h"
 #include "FileFinder.h"
+#include "FolderHandle.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "MoveFile.h"
@@ -211,7 +212,7 @@ void CheckListing(const CString& directory, const std::vector<Entry>& entries, c
 
         FileFinder finder;
         WIN32_FIND_DATAA record;
-        const bool found = finder.FindFile(directory, CString::FromBytes(name), record);
+        const bool found = finder.FindFileIn(FolderHandle::Open(directory).Reopen(), CString::FromBytes(name), record);
         if (oracle::HasCharacter(name, '\\')) {
             FUZZ_REQUIRE(!found, "a name holding a backslash finds an entry");
             continue;
@@ -245,7 +246,7 @@ void CheckMove(const CString& directory, const std::string& listDir, const Listi
     const CString newName = CString::FromBytes(typed);
 
     const std::map<std::string, ino_t> before = Inodes(listDir);
-    const MoveResult moved = MoveFile(directory, CString::FromBytes(oldName), newName);
+    const MoveResult moved = MoveFileIn(FolderHandle::Open(directory), CString::FromBytes(oldName), newName);
     const std::map<std::string, ino_t> after = Inodes(listDir);
 
     const std::string newNative(typed);

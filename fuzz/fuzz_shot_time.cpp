@@ -24,7 +24,7 @@
 namespace {
 
 // 9999-12-31 23:59:59 plus a day of offsets, in ticks since 1601.
-constexpr FileTicks kLatest = (253402300799ULL + 11644473600ULL + 86400ULL) * 10'000'000ULL;
+constexpr FileTicks kLatest = (253402300799ULL + kSecondsFrom1601To1970 + 86400ULL) * kTicksPerSecond;
 
 void CheckTime(const std::optional<FileTicks>& time)
 {

@@ -22,16 +22,17 @@ the extension kept, unified or dropped. It never replaces a file.
 The windows are in Japanese.")
 # The libraries come from the binary (dpkg-shlibdeps: Qt, exiv2 and
 # libavformat for the shooting times among them); what is loaded at run
-# time and shows no link is named here: the Japanese font the dialogs are laid
-# out with, the font of the control pictures that mark invisible characters in
-# names, Qt's own Japanese texts for its message boxes and file dialog, and
-# the native Wayland platform plugin; for the preview, Qt's WebP and TIFF
-# readers, the MIME database that names a file's type and the icons drawn for
-# the types it cannot show.
+# time and shows no link is listed in runtime-packages.txt, which `make run`
+# installs from as well.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, fonts-symbola, qt6-translations-l10n, qt6-wayland, qt6-image-formats-plugins, shared-mime-info, adwaita-icon-theme")
-# File names from phones hold emoji; without a font for them they show as boxes.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/runtime-packages.txt runtime_packages REGEX "^(depends|recommends) ")
+set(runtime_depends "")
+set(runtime_recommends "")
+foreach(line IN LISTS runtime_packages)
+  string(REGEX MATCH "^([a-z]+) (.+)$" _ "${line}")
+  list(APPEND runtime_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+list(JOIN runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN runtime_recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 include(CPack)

@@ -3,6 +3,10 @@
 
 inline constexpr const char8_t* kMsgEnterDirectory = u8"ディレクトリ名を入力してください。";
 inline constexpr const char8_t* kMsgDirectoryNotFound = u8"指定されたディレクトリが見つかりません・・・。";
+// A listing that stopped on a read error: the names so far are listed, and
+// the list must not pass for all of the folder.
+inline constexpr const char8_t* kMsgListingIncomplete =
+    u8"フォルダを最後まで読めなかったため、一覧にないファイルがあります・・・。";
 inline constexpr const char8_t* kMsgSelectFile = u8"ファイルを選択してください";
 inline constexpr const char8_t* kMsgCannotRename = u8"そのファイル名はできないなぁ。";
 inline constexpr const char8_t* kMsgTooManyFiles =

@@ -29,6 +29,8 @@ inline constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x9;
 inline constexpr std::uint32_t BS_GROUPBOX = 0x7;
 inline constexpr std::uint32_t ES_AUTOHSCROLL = 0x80;
 inline constexpr std::uint32_t ES_READONLY = 0x800;
+// The low five bits of a static control's style say its kind.
+inline constexpr std::uint32_t SS_TYPEMASK = 0x1F;
 inline constexpr std::uint32_t SS_LEFT = 0x0;
 inline constexpr std::uint32_t SS_CENTER = 0x1;
 inline constexpr std::uint32_t SS_ICON = 0x3;
@@ -86,8 +88,10 @@ struct MenuItemTemplate {
     std::uint32_t flags = 0;
 };
 
-// Virtual-key codes of the keys an accelerator names.
-inline constexpr int VK_F3 = 0x72;
+// Virtual-key codes of the keys an accelerator names: the function keys
+// are numbered on from F1.
+inline constexpr int VK_F1 = 0x70;
+inline constexpr int VK_F3 = VK_F1 + 2;
 
 // A key that runs a command of the main window from any window of the program.
 struct AcceleratorTemplate {

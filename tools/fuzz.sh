@@ -21,11 +21,21 @@ for seeds in "$source_dir"/fuzz/corpus/*/; do
   mkdir -p "$corpus" "$work/tmp"
   cp "$seeds"* "$corpus"/
   log=$work/$target.log
+  # A target's dictionary, where it has one: pieces of real inputs that
+  # random mutation would seldom put together.
+  dict=()
+  [ -f "$source_dir/fuzz/dict/$target.dict" ] && dict=(-dict="$source_dir/fuzz/dict/$target.dict")
+  # The preview's leaks come through libraries built without frame pointers:
+  # only the slow unwinder reaches the names fuzz/lsan.supp lets through.
+  unwind=1
+  [ "$target" = fuzz_preview ] && unwind=0
   # fuzz_scan makes its folders under TMPDIR.
-  if TMPDIR=$work/tmp "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
-       -artifact_prefix="$findings/$target-" -print_final_stats=1 "$corpus" > "$log" 2>&1; then
+  if TMPDIR=$work/tmp ASAN_OPTIONS=fast_unwind_on_malloc=$unwind \
+       LSAN_OPTIONS=suppressions=$source_dir/fuzz/lsan.supp:print_suppressions=0 "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+       -artifact_prefix="$findings/$target-" -print_final_stats=1 "${dict[@]}" "$corpus" > "$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "fuzz $target: ${seconds}s, ${runs:-?} runs, no property broken"
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    echo "fuzz $target: ${seconds}s, ${runs:-?} runs (${rate:-?}/s), no property broken"
     passed=$((passed + 1))
   else
     echo "fuzz $target: FAILED" >&2

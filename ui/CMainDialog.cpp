@@ -1,6 +1,5 @@
 #include "CMainDialog.h"
 
-#include "AttributeFilter.h"
 #include "BrowseForFolder.h"
 #include "CAboutDialog.h"
 #include "CDataExchange.h"
@@ -8,93 +7,22 @@
 #include "CPaintDC.h"
 #include "CRenameDialog.h"
 #include "CWinApp.h"
+#include "DirectoryScan.h"
 #include "DirectoryText.h"
 #include "ExtensionMode.h"
-#include "FileFinder.h"
 #include "FileOpenDialog.h"
-#include "CShotTimeProgressDialog.h"
+#include "GivenPaths.h"
 #include "IconPlacement.h"
+#include "ListFiller.h"
+#include "ListOrder.h"
 #include "LoadString.h"
 #include "Messages.h"
-#include "MoveFile.h"
-#include "MoveMessages.h"
-#include "MoveReport.h"
 #include "OpenFileResult.h"
 #include "ShotTimeReader.h"
-#include "TimeSortList.h"
-#include "UriList.h"
 #include "resource.h"
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <utility>
-
-namespace {
-
-// File names are case-sensitive here: only an entry equal byte for byte
-// counts as listed, so a.txt is added beside a.txt.bak and A.TXT beside a.txt.
-bool IsListed(const CListBox& list, const CString& name)
-{
-    CString entry;
-    const int count = list.GetCount();
-    for (int i = 0; i < count; ++i) {
-        list.GetText(i, entry);
-        if (entry == name)
-            return true;
-    }
-    return false;
-}
-
-// Tells why a move of undo or redo did not go as asked: the cause on
-// standard error, the message in the window.
-void ReportStepMove(CWnd& window, const CMainDialog::Step& step, const CString& from, const CString& to,
-                    const MoveResult& moved, MoveKind kind)
-{
-    std::fprintf(stderr, "%s\n", MoveFailureLine(step.folder, from, to, moved).c_str());
-    if (moved.error == MoveError::SavedUnderFreeName)
-        window.MessageBox(SavedUnderFreeNameMessage(to, moved.landedAs));
-    else
-        window.MessageBox(MoveFailureMessage(moved.error, kind));
-}
-
-// Below this a shooting-time order ends before anyone would notice a wait.
-constexpr std::chrono::milliseconds kProgressDelay{500};
-
-// The message that refuses paths given from outside; nullptr for a plan that
-// is taken, or for nothing given, which has nothing to refuse.
-const char8_t* RefusalOf(OpenAction action)
-{
-    switch (action) {
-    case OpenAction::Nothing:
-    case OpenAction::Folder:
-    case OpenAction::Files:
-        return nullptr;
-    case OpenAction::NotLocal:
-        return kMsgNotLocal;
-    case OpenAction::Missing:
-        return kMsgGivenNotFound;
-    case OpenAction::SeveralFolders:
-        return kMsgSeveralFolders;
-    case OpenAction::FilesAndFolders:
-        return kMsgFilesAndFolders;
-    case OpenAction::FilesOfSeveralFolders:
-        return kMsgFilesOfSeveralFolders;
-    case OpenAction::UnusableFolder:
-        return kMsgUnusableFolder;
-    }
-    return nullptr;
-}
-
-OpenPlan PlanDrop(const DroppedData& data)
-{
-    std::vector<GivenPath> given;
-    for (const UriListEntry& entry : ParseUriList(data.uriList))
-        given.push_back({entry.path, entry.local});
-    return PlanOpening(given);
-}
-
-}  // namespace
 
 CMainDialog::CMainDialog(CWnd* parent)
     : CDialog(IDD_MAIN_DIALOG, parent),
@@ -174,7 +102,7 @@ BOOL CMainDialog::OnInitDialog()
 
 void CMainDialog::OnSysCommand(UINT nID, LPARAM lParam)
 {
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((nID & SC_COMMAND_MASK) == IDM_ABOUTBOX) {
         CAboutDialog dlgAbout;
         dlgAbout.DoModal();
         return;
@@ -224,28 +152,18 @@ BOOL CMainDialog::ScanDirectory()
         MessageBox(kMsgEnterDirectory);
         return FALSE;
     }
-    const CString pattern = SearchBase(m_directory) + CString("*.*");
-
-    // The filter below is all that is read of an entry.
-    FileFinder finder(ListingDetail::KindOnly);
-    WIN32_FIND_DATAA findData;
-    if (!finder.FindFirst(pattern, findData)) {
+    DirectoryScan scan(m_directory);
+    if (!scan.Found()) {
         MessageBox(kMsgDirectoryNotFound);
         return FALSE;
     }
-    m_fileList.ResetContent();
-    m_listedFiles.Clear();
-    m_listFolder = finder.ListedFolder();
-    do {
-        if (IsExcludedAttribute(findData.dwFileAttributes))
-            continue;
-        m_fileList.AddString(findData.cFileName);
-        m_listedFiles.Remember(findData.cFileName, findData.identity);
-    } while (finder.FindNext(findData));
-    finder.Close();
-
+    const bool complete = scan.FillList(m_fileList, m_listFolder, m_listedFiles);
     m_fileList.SetFocus();
     UpdateData(FALSE);
+    // A list that ends where the folder could no longer be read must not
+    // pass for all of it.
+    if (!complete)
+        MessageBox(kMsgListingIncomplete);
     return TRUE;
 }
 
@@ -265,7 +183,7 @@ void CMainDialog::OnSelectFiles()
     // exchange does not choose the folder the dialog opens in.
     request.initialDir = m_directory.IsEmpty() ? CString("\\") : m_directory;
     request.title = CString(u8"ファイルを選択");
-    request.maxFile = 2048;
+    request.maxFile = kOpenFileBufferSize;
 
     std::string result;
     while (!GetOpenFileName(request, result)) {
@@ -281,53 +199,31 @@ void CMainDialog::OnSelectFiles()
         return;
     }
 
+    // The choice comes back NUL-joined, as the original platform's picker
+    // gave it, and is parsed straight back: the parse is what the picker's
+    // rules (one file, several, the root) are tested on.
     const PickedFiles picked = ParseOpenFileResult(result);
-    FolderHandle pickedFolder = FolderHandle::Open(picked.directory);
     if (picked.form == PickedForm::SeveralFiles) {
         UpdateData(TRUE);
-        TakeFolder(std::move(pickedFolder));
         m_directory = picked.directory;
-        for (const CString& name : picked.names) {
-            if (!IsListed(m_fileList, name))
-                m_fileList.AddString(name);
-        }
-        RememberFiles(picked.names);
+        MergeFiles(picked.directory, picked.names);
         UpdateData(FALSE);
         return;
     }
 
-    const CString& name = picked.names.front();
     UpdateData(TRUE);
-    TakeFolder(std::move(pickedFolder));
     m_directory = picked.directory;
     UpdateData(FALSE);
     UpdateData(TRUE);
-    if (!IsListed(m_fileList, name))
-        m_fileList.AddString(name);
-    RememberFiles({name});
+    MergeFiles(picked.directory, picked.names);
     UpdateData(FALSE);
 }
 
-// A folder that cannot be found (gone since it was picked) is no folder the
-// list has: the list starts again, and its renames are refused.
-void CMainDialog::TakeFolder(FolderHandle&& folder)
+void CMainDialog::MergeFiles(const CString& directory, const std::vector<CString>& names)
 {
-    if (!m_listFolder.IsSameFolder(folder)) {
-        m_fileList.ResetContent();
-        m_listedFiles.Clear();
-    }
-    m_listFolder = std::move(folder);
-}
-
-void CMainDialog::RememberFiles(const std::vector<CString>& names)
-{
-    const OpenedFolder folder = m_listFolder.Reopen();
-    FileFinder finder;
-    WIN32_FIND_DATAA found;
-    for (const CString& name : names) {
-        // A name that finds nothing stands for no file, and is never moved.
-        m_listedFiles.Remember(name, finder.FindFileIn(folder, name, found) ? found.identity : FileIdentity{});
-    }
+    ListFiller filler(m_fileList, m_listFolder, m_listedFiles, FolderHandle::Open(directory),
+                      ListFiller::Mode::Merge);
+    filler.AddFiles(names);
 }
 
 void CMainDialog::OnFileSelectAdd()
@@ -354,30 +250,7 @@ void CMainDialog::OnBrowse()
 // whose file is gone drop out. Nothing is selected afterwards.
 void CMainDialog::OnTimeSort()
 {
-    if (!ListFolderStillThere())
-        return;
-    const OpenedFolder folder = m_listFolder.Reopen();
-    const int count = m_fileList.GetCount();
-    TimeSortList timeList;
-    FileFinder finder;
-    WIN32_FIND_DATAA findData;
-    CString name;
-    for (int i = 0; i < count; ++i) {
-        m_fileList.GetText(i, name);
-        if (!finder.FindFileIn(folder, name, findData))
-            continue;
-        timeList.InsertByTime(
-            {findData.ftLastWriteTime.dwLowDateTime, findData.ftLastWriteTime.dwHighDateTime, findData.cFileName});
-    }
-
-    m_fileList.ResetContent();
-    timeList.Rewind();
-    for (int inserted = 0; inserted < count; ++inserted) {
-        const TimeSortRecord* record = timeList.GetNext();
-        if (!record)
-            break;
-        m_fileList.InsertString(-1, record->fileName);
-    }
+    OrderListByTime(*this, m_fileList, m_listFolder, OrderTime::LastWrite, m_readShotTime);
 }
 
 void CMainDialog::OnExtNone()
@@ -492,105 +365,20 @@ void CMainDialog::CheckPreviewItem()
 // selected so that Enter renames it again.
 void CMainDialog::OnEditUndo()
 {
-    Step* next = m_history.NextUndo();
-    if (!next)
-        return;
-    const Step step = *next;
-    const MoveResult moved = MoveFileIn(step.folder, step.newName, step.oldName, step.file);
-    if (moved.error == MoveError::SavedUnderFreeName) {
-        // Not back, but under another name: the step stays, from there.
-        next->newName = moved.landedAs;
-        next->file = moved.moved;
-        ReplaceStepEntry(step, step.newName, moved.landedAs, moved.moved);
-    }
-    if (!moved.ok()) {
-        // Otherwise the step stays as it was: once the name is free again,
-        // undo can be tried again.
-        ReportStepMove(*this, step, step.newName, step.oldName, moved, MoveKind::Undo);
-        return;
-    }
-    next->file = moved.moved;
-    m_history.Undone();
-    UpdateEditMenu();
-    const int index = ReplaceStepEntry(step, step.newName, step.oldName, moved.moved);
-    if (index >= 0)
-        m_fileList.SetCurSel(index);
+    TakeHistoryStep(StepDirection::Undo);
 }
 
 // Ctrl+Y outside the edit fields, and the menu item: the rename once more,
 // and the selection moves on as after the rename.
 void CMainDialog::OnEditRedo()
 {
-    Step* next = m_history.NextRedo();
-    if (!next)
-        return;
-    const Step step = *next;
-    const MoveResult moved = MoveFileIn(step.folder, step.oldName, step.newName, step.file);
-    const bool saved = moved.error == MoveError::SavedUnderFreeName;
-    if (!moved.ok() && !saved) {
-        ReportStepMove(*this, step, step.oldName, step.newName, moved, MoveKind::Redo);
-        return;
-    }
-    // Under the name asked for, or another free one: renamed all the same.
-    const CString& landed = saved ? moved.landedAs : step.newName;
-    next->newName = landed;
-    next->file = moved.moved;
-    m_history.Redone();
+    TakeHistoryStep(StepDirection::Redo);
+}
+
+void CMainDialog::TakeHistoryStep(StepDirection direction)
+{
+    HistoryStep(*this, m_fileList, m_listFolder, m_listedFiles).Take(m_history, direction);
     UpdateEditMenu();
-    const int index = ReplaceStepEntry(step, step.oldName, landed, moved.moved);
-    // Before the selection: the list's focus handler selects entry 0 as the
-    // message box closes.
-    if (saved)
-        ReportStepMove(*this, step, step.oldName, step.newName, moved, MoveKind::Redo);
-    if (index < 0)
-        return;
-    if (m_fileList.SetCurSel(index + 1) == CListBox::LB_ERR)
-        m_fileList.SetCurSel(0);
-}
-
-// The list shows step's folder while it knows the same folder (after Clear,
-// or once another folder is listed, it does not); the entry is looked for
-// where the rename left it first, then anywhere (a time sort may have moved
-// it).
-int CMainDialog::FindStepEntry(const Step& step, const CString& name) const
-{
-    if (!m_listFolder.IsSameFolder(step.folder))
-        return -1;
-    CString entry;
-    if (step.position >= 0 && step.position < m_fileList.GetCount()) {
-        m_fileList.GetText(step.position, entry);
-        if (entry == name)
-            return step.position;
-    }
-    const int count = m_fileList.GetCount();
-    for (int i = 0; i < count; ++i) {
-        m_fileList.GetText(i, entry);
-        if (entry == name)
-            return i;
-    }
-    return -1;
-}
-
-int CMainDialog::ReplaceStepEntry(const Step& step, const CString& shown, const CString& name,
-                                  const FileIdentity& file)
-{
-    const int index = FindStepEntry(step, shown);
-    if (index < 0)
-        return -1;
-    m_fileList.DeleteString(index);
-    m_fileList.InsertString(index, name);
-    m_listedFiles.Remember(name, file);
-    return index;
-}
-
-// The orders look every entry up again; where the list's folder has gone
-// from its path, they would find none and empty the list.
-BOOL CMainDialog::ListFolderStillThere()
-{
-    if (!m_listFolder.HoldsFolder() || m_listFolder.Reopen().IsOpen())
-        return TRUE;
-    MessageBox(kMsgSortFolderChanged);
-    return FALSE;
 }
 
 void CMainDialog::UpdateEditMenu()
@@ -605,32 +393,11 @@ void CMainDialog::UpdateEditMenu()
 // The time sort's rules with the time the files were shot: oldest first,
 // stable, entries whose file is gone drop out. Then, as after a drop, the
 // list has the focus and the earliest shot is selected, so that Enter starts
-// the walk there. The headers are read on a thread of their own; past a
-// moment a progress window shows the count, and cancelling it leaves the
-// list as it was.
+// the walk there. Cancelled, the list stays as it was.
 void CMainDialog::OnShotTimeSort()
 {
-    if (!ListFolderStillThere())
+    if (!OrderListByTime(*this, m_fileList, m_listFolder, OrderTime::Shot, m_readShotTime))
         return;
-    std::vector<CString> names;
-    const int count = m_fileList.GetCount();
-    names.reserve(static_cast<size_t>(count));
-    CString name;
-    for (int i = 0; i < count; ++i) {
-        m_fileList.GetText(i, name);
-        names.push_back(name);
-    }
-
-    ShotTimeJob job(m_listFolder, std::move(names), m_readShotTime);
-    if (!job.WaitFor(kProgressDelay)) {
-        CShotTimeProgressDialog progress(job);
-        if (progress.DoModal() != IDOK)
-            return;
-    }
-
-    m_fileList.ResetContent();
-    for (const CString& entry : job.Ordered())
-        m_fileList.InsertString(-1, entry);
     // A list that had the focus keeps it and hears of no focus move, and
     // the reset has cleared its selection.
     m_fileList.SetFocus();
@@ -678,7 +445,7 @@ void CMainDialog::OpenGiven(const OpenPlan& plan)
     case OpenAction::FilesAndFolders:
     case OpenAction::FilesOfSeveralFolders:
     case OpenAction::UnusableFolder:
-        MessageBox(RefusalOf(plan.action));
+        ReportRefusal(*this, plan);
         return;
     }
 }
@@ -700,15 +467,9 @@ void CMainDialog::OpenGivenFolder(const CString& folder)
 // are added.
 void CMainDialog::MergeGivenFiles(const CString& directory, const std::vector<CString>& names)
 {
-    FolderHandle folder = FolderHandle::Open(directory);
     UpdateData(TRUE);
-    TakeFolder(std::move(folder));
     m_directory = directory;
-    for (const CString& name : names) {
-        if (!IsListed(m_fileList, name))
-            m_fileList.AddString(name);
-    }
-    RememberFiles(names);
+    MergeFiles(directory, names);
     UpdateData(FALSE);
     m_fileList.SetFocus();
     m_fileList.SetCurSel(0);

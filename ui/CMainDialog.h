@@ -1,5 +1,9 @@
 #pragma once
-// The main window: the settings, the file list and every command.
+// The main window: the settings, the file list and every command. Each
+// handler reads as the steps of its command; the work they share lives in
+// units of its own: ListFiller (every way the list is filled), DirectoryScan,
+// ListOrder (TimeSort and the shooting-time order), HistoryStep (undo and
+// redo) and GivenPaths (a drop, the command line).
 
 #include "CDialog.h"
 #include "CListBox.h"
@@ -7,10 +11,9 @@
 #include "CString.h"
 #include "DroppedData.h"
 #include "EntryIdentities.h"
-#include "FileIdentity.h"
 #include "FolderHandle.h"
+#include "HistoryStep.h"
 #include "OpenPlan.h"
-#include "RenameHistory.h"
 #include "ShotTimeJob.h"
 #include "Win32Types.h"
 
@@ -42,8 +45,7 @@ public:
     CPreviewWindow m_preview;  // closed at the start of every run
     // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
     // happened in and the file it moved.
-    using Step = RenameStep<FolderHandle, FileIdentity>;
-    RenameHistory<FolderHandle, FileIdentity> m_history;
+    HistoryStep::History m_history;
     // How the shooting-time order reads a file's time; the headers by default.
     ShotTimeJob::Reader m_readShotTime;
     // What the command line named, opened once the window is up.
@@ -60,7 +62,6 @@ protected:
     void OnFileAddAll();
     void OnSelectFiles();
     void OnFileSelectAdd();
-    void TakeFolder(FolderHandle&& folder);
     void OnBrowse();
     void OnTimeSort();
     void OnExtNone();
@@ -80,19 +81,13 @@ protected:
     void OnEditRedo();
     void OnShotTimeSort();
     void UpdateEditMenu();
-    // The entry that shows name for step, or -1 when the list holds none.
-    int FindStepEntry(const Step& step, const CString& name) const;
-    // The entry that shows shown for step now shows the file under name;
-    // its index, or -1 when the list holds none.
-    int ReplaceStepEntry(const Step& step, const CString& shown, const CString& name, const FileIdentity& file);
 
 private:
     // The scan; false when nothing was listed (a message said why).
     BOOL ScanDirectory();
-    // Names picked or dropped stand for the files they name now.
-    void RememberFiles(const std::vector<CString>& names);
-    // false, after a message, when the list's folder is no longer there.
-    BOOL ListFolderStillThere();
+    // Files of directory merged into the list as the file picker merges them.
+    void MergeFiles(const CString& directory, const std::vector<CString>& names);
+    void TakeHistoryStep(StepDirection direction);
     void OpenGiven(const OpenPlan& plan);
     void OpenGivenFolder(const CString& folder);
     void MergeGivenFiles(const CString& directory, const std::vector<CString>& names);

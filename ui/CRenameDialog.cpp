@@ -73,7 +73,7 @@ BOOL CRenameDialog::OnInitDialog()
 
     // Only a Shift held down right now counts: one pressed earlier, say for a
     // capital letter in the previous rename, must not fill the name.
-    if (GetAsyncKeyState(VK_SHIFT) & 0x8000)
+    if (GetAsyncKeyState(VK_SHIFT) & KEY_STATE_DOWN)
         OnReenterOldName();
     return TRUE;
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -41,13 +42,11 @@ bool IsHiddenName(std::string_view name)
     return name.starts_with('.') && name != "." && name != "..";
 }
 
-// The platform's clock counts 100-nanosecond ticks from 1601-01-01 UTC, so
-// 1969 and 1900 have times of their own and sort as such. A time before 1601
-// counts as 0; one past the last tick (in the year 60056) as the last tick.
-FILETIME FileTimeOf(const timespec& time)
+// 1969 and 1900 have times of their own on the platform's clock and sort as
+// such. A time before 1601 counts as 0; one past the last tick (in the year
+// 60056) as the last tick.
+FILETIME LastWriteOf(const timespec& time)
 {
-    constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
-    constexpr std::uint64_t kTicksPerSecond = 10'000'000;
     constexpr std::uint64_t kNanosPerTick = 100;
     constexpr std::uint64_t kLastTick = std::numeric_limits<std::uint64_t>::max();
     if (time.tv_sec < -kSecondsFrom1601To1970)
@@ -56,9 +55,7 @@ FILETIME FileTimeOf(const timespec& time)
     const std::uint64_t seconds =
         static_cast<std::uint64_t>(time.tv_sec) + static_cast<std::uint64_t>(kSecondsFrom1601To1970);
     const std::uint64_t part = static_cast<std::uint64_t>(time.tv_nsec) / kNanosPerTick;
-    const std::uint64_t ticks =
-        seconds > (kLastTick - part) / kTicksPerSecond ? kLastTick : seconds * kTicksPerSecond + part;
-    return {static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    return FileTimeOf(seconds > (kLastTick - part) / kTicksPerSecond ? kLastTick : seconds * kTicksPerSecond + part);
 }
 
 FileIdentity IdentityOf(const struct stat& st)
@@ -98,6 +95,7 @@ struct FileFinder::Search {
     uid_t euid = geteuid();
     gid_t egid = getegid();
     std::optional<std::vector<gid_t>> groups;  // read when first needed
+    int error = 0;  // why the last step found nothing
 
     Search() = default;
     Search(const Search&) = delete;
@@ -154,14 +152,15 @@ struct FileFinder::Search {
 
     // Fills the record for the entry at path (relative to dirFd); name is the
     // entry's own name. dType may be DT_UNKNOWN; identity is the entry's when
-    // the folder's record gave it. false when the entry is gone.
+    // the folder's record gave it. false, with error set, when the entry is
+    // gone.
     bool Describe(int dirFd, const char* path, std::string_view name, unsigned char dType,
                   std::optional<FileIdentity> identity, WIN32_FIND_DATAA& record)
     {
         struct stat st;
         if (dType != DT_LNK || !identity) {
             if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0)
-                return false;
+                return Failed();
             identity = IdentityOf(st);
             if (!S_ISLNK(st.st_mode)) {
                 Fill(record, KindAttributes(st, name), st, name, *identity);
@@ -174,7 +173,7 @@ struct FileFinder::Search {
         }
         // A link whose target is missing or out of reach is a file of its own.
         if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return false;
+            return Failed();
         const std::uint32_t hidden = IsHiddenName(name) ? FILE_ATTRIBUTE_HIDDEN : 0;
         Fill(record, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_REPARSE_POINT | hidden, st, name, IdentityOf(st));
         return true;
@@ -192,14 +191,26 @@ struct FileFinder::Search {
                      std::string_view name, const FileIdentity& identity)
     {
         record.dwFileAttributes = attributes;
-        record.ftLastWriteTime = FileTimeOf(st.st_mtim);
+        record.ftLastWriteTime = LastWriteOf(st.st_mtim);
         record.cFileName = CString::FromBytes(name);
         record.identity = identity;
     }
 
+    bool Failed(int cause = errno)
+    {
+        error = cause;
+        return false;
+    }
+
     bool Next(WIN32_FIND_DATAA& record)
     {
-        while (dirent* entry = readdir(dir)) {
+        for (;;) {
+            // readdir answers nullptr at the end and on an error alike; only
+            // errno tells them apart.
+            errno = 0;
+            const dirent* entry = readdir(dir);
+            if (!entry)
+                return Failed(errno);
             const std::optional<FileIdentity> recorded =
                 directoryInodes ? std::optional(FileIdentity{device, entry->d_ino}) : std::nullopt;
             // A file removed after this point is listed all the same; the
@@ -214,9 +225,6 @@ struct FileFinder::Search {
             if (Describe(dirfd(dir), entry->d_name, entry->d_name, entry->d_type, recorded, record))
                 return true;
         }
-        // End of the directory and a read error alike end the listing; the
-        // names already reported stand.
-        return false;
     }
 
     // The listing reads the held folder itself, so the entries and the
@@ -225,10 +233,11 @@ struct FileFinder::Search {
     {
         const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
-            return false;
+            return Failed();
         struct stat st;
         folder = FolderHandle::OfDescriptor(fd, directory);
         if (!folder.HoldsFolder() || fstat(fd, &st) != 0) {
+            Failed(folder.HoldsFolder() ? errno : folder.Error());
             close(fd);
             return false;
         }
@@ -237,6 +246,7 @@ struct FileFinder::Search {
         dir = fdopendir(fd);
         if (dir)
             return true;
+        Failed();
         close(fd);
         return false;
     }
@@ -245,7 +255,7 @@ struct FileFinder::Search {
     {
         // A trailing separator names a directory's contents, not an entry.
         if (native.empty() || native.back() == '/')
-            return false;
+            return Failed(ENOENT);
         const size_t slash = native.rfind('/');
         const std::string_view name =
             std::string_view(native).substr(slash == std::string::npos ? 0 : slash + 1);
@@ -262,36 +272,39 @@ bool FileFinder::FindFirst(const CString& pattern, WIN32_FIND_DATAA& record)
     Close();
     const std::optional<std::string> native = NativePath(pattern);
     if (!native)
-        return false;
+        return Failed(EINVAL);
     auto search = std::make_unique<Search>();
     search->detail = m_detail;
     const std::optional<std::string> directory = ListedDirectory(*native);
     if (!directory)
-        return search->Lookup(AT_FDCWD, *native, record);
+        return search->Lookup(AT_FDCWD, *native, record) || Failed(search->error);
     if (!search->OpenListing(*directory))
-        return false;
+        return Failed(search->error);
+    // A directory that holds nothing at all, not even "." and "..", has
+    // nothing to find.
     if (!search->Next(record))
-        return false;
+        return Failed(search->error ? search->error : ENOENT);
     m_search = std::move(search);
+    m_error = 0;
     return true;
-}
-
-bool FileFinder::FindFile(const CString& directory, const CString& name, WIN32_FIND_DATAA& record)
-{
-    Close();
-    const std::optional<std::string> native = NativeEntryPath(directory, name);
-    if (!native)
-        return false;
-    return Search().Lookup(AT_FDCWD, *native, record);
 }
 
 bool FileFinder::FindFileIn(const OpenedFolder& folder, const CString& name, WIN32_FIND_DATAA& record)
 {
     Close();
     const std::optional<std::string> relative = NativeRelativePath(name);
-    if (!relative || !folder.IsOpen())
-        return false;
-    return Search().Lookup(folder.Fd(), *relative, record);
+    if (!relative)
+        return Failed(EINVAL);
+    if (!folder.IsOpen())
+        return Failed(folder.Error());
+    Search search;
+    return search.Lookup(folder.Fd(), *relative, record) || Failed(search.error);
+}
+
+bool FileFinder::Failed(int error)
+{
+    m_error = error;
+    return false;
 }
 
 FolderHandle FileFinder::ListedFolder() const
@@ -305,8 +318,9 @@ bool FileFinder::FindNext(WIN32_FIND_DATAA& record)
         return false;
     if (m_search->Next(record))
         return true;
+    const int error = m_search->error;
     Close();
-    return false;
+    return Failed(error);
 }
 
 void FileFinder::Close()

@@ -42,11 +42,17 @@ public:
     FileFinder& operator=(const FileFinder&) = delete;
 
     // false when nothing matches, or the directory does not exist or cannot
-    // be read.
+    // be read; LastError says which.
     bool FindFirst(const CString& pattern, WIN32_FIND_DATAA& record);
-    // false when no entry is left or on any error; ends the search either way.
+    // false when no entry is left or on any error; ends the search either
+    // way. A listing that ends on an error has not reported every entry:
+    // LastError then holds it.
     bool FindNext(WIN32_FIND_DATAA& record);
     void Close();
+    // Why the last FindFirst, FindNext or lookup answered false, as an
+    // errno: ENOENT for nothing found, 0 once a listing has reported its
+    // last entry.
+    int LastError() const { return m_error; }
 
     // The folder the listing in progress reads, known by the descriptor the
     // listing reads through, so that its entries and it are one and the same
@@ -54,16 +60,17 @@ public:
     // after the last entry).
     FolderHandle ListedFolder() const;
 
-    // Looks up the entry name in directory, whatever the name is; false as
-    // for FindFirst, and for a name holding "\" (NativeEntryPath). Ends any
-    // search in progress and starts none.
-    bool FindFile(const CString& directory, const CString& name, WIN32_FIND_DATAA& record);
-    // The same inside an opened folder (NativeRelativePath). false when it
-    // is not open.
+    // Looks up the entry name inside an opened folder, whatever the name is;
+    // false as for FindFirst, for a name holding "\" (NativeRelativePath),
+    // and when the folder is not open. Ends any search in progress and
+    // starts none.
     bool FindFileIn(const OpenedFolder& folder, const CString& name, WIN32_FIND_DATAA& record);
 
 private:
+    bool Failed(int error);
+
     struct Search;
     std::unique_ptr<Search> m_search;
     ListingDetail m_detail;
+    int m_error = 0;
 };

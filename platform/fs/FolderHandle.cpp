@@ -50,21 +50,30 @@ std::string Absolute(const std::string& given)
 
 }  // namespace
 
+FolderHandle FolderHandle::None(int error, const std::string& path)
+{
+    FolderHandle folder;
+    folder.m_path = path.empty() ? path : Absolute(path);
+    folder.m_error = error;
+    return folder;
+}
+
 FolderHandle FolderHandle::Open(const CString& directory)
 {
     const std::optional<std::string> native = NativePath(directory);
+    // A NUL would cut the path short: no folder the text names.
     if (!native)
-        return {};
+        return None(EINVAL, {});
     return OpenNative(*native);
 }
 
 FolderHandle FolderHandle::OpenNative(const std::string& path)
 {
     if (path.empty())
-        return {};
+        return None(ENOENT, path);
     const int fd = OpenFolder(path);
     if (fd < 0)
-        return {};
+        return None(errno, path);
     FolderHandle folder = OfDescriptor(fd, path);
     close(fd);
     return folder;
@@ -72,12 +81,15 @@ FolderHandle FolderHandle::OpenNative(const std::string& path)
 
 FolderHandle FolderHandle::OfDescriptor(int fd, const std::string& path)
 {
-    const std::optional<FileIdentity> identity = fd < 0 || path.empty() ? std::nullopt : IdentityOf(fd);
+    if (fd < 0 || path.empty())
+        return None(EBADF, path);
+    const std::optional<FileIdentity> identity = IdentityOf(fd);
     if (!identity)
-        return {};
+        return None(errno, path);
     FolderHandle folder;
     folder.m_path = Absolute(path);
     folder.m_identity = *identity;
+    folder.m_error = 0;
     return folder;
 }
 
@@ -89,7 +101,7 @@ bool FolderHandle::IsSameFolder(const FolderHandle& other) const
 OpenedFolder FolderHandle::Reopen() const
 {
     if (!HoldsFolder())
-        return OpenedFolder::Failed(EBADF);
+        return OpenedFolder::Failed(m_error);
     const int fd = OpenFolder(m_path);
     if (fd < 0)
         return OpenedFolder::Failed(errno);
@@ -104,4 +116,5 @@ void FolderHandle::Close()
 {
     m_path.clear();
     m_identity = {};
+    m_error = EBADF;
 }

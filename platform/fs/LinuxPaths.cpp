@@ -53,3 +53,8 @@ std::string WithoutTrailingSeparators(std::string path)
         path.pop_back();
     return path;
 }
+
+std::string DescriptorPath(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}

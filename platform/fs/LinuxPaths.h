@@ -12,6 +12,11 @@ std::string_view NameOf(std::string_view path);
 // "/a/b/" -> "/a/b"; "/" stays.
 std::string WithoutTrailingSeparators(std::string path);
 
+// A path that opens what the descriptor fd has open, for a library that takes
+// paths only: "/proc/self/fd/7". Inside a folder's descriptor, a name follows
+// it: "/proc/self/fd/7/a.jpg" is that folder's entry, whatever has its path now.
+std::string DescriptorPath(int fd);
+
 // A path that cannot name a file here: a component longer than the file
 // system allows (255 bytes), or a folder on the way that does not exist.
 bool CannotBeAFileName(const std::string& path);

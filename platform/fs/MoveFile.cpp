@@ -442,8 +442,10 @@ MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CSt
     const std::optional<std::string> target = NativeRelativePath(to);
     if (!source || !target)
         return Failed(MoveError::Unmappable, 0);
+    // Refused as before whatever kept the folder from being known; the
+    // report says why.
     if (!folder.HoldsFolder())
-        return Failed(MoveError::Refused, EBADF);
+        return Failed(MoveError::Refused, folder.Error());
     const OpenedFolder opened = folder.Reopen();
     if (!opened.IsOpen()) {
         const int openError = opened.Error();
@@ -451,17 +453,4 @@ MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CSt
     }
     const FolderMove move(opened.Fd(), rename);
     return move.MoveExpected(*source, *target, expected);
-}
-
-MoveResult MoveFile(const CString& directory, const CString& from, const CString& to,
-                    const NoReplaceRename& rename)
-{
-    const std::optional<std::string> native = NativePath(directory);
-    if (!native)
-        return Failed(MoveError::Unmappable, 0);
-    // An empty directory text joins names from the root, as a leading separator does.
-    const FolderHandle folder = FolderHandle::OpenNative(native->empty() ? std::string("/") : *native);
-    if (!folder.HoldsFolder())
-        return FromErrno(errno);
-    return MoveFileIn(folder, from, to, std::nullopt, rename);
 }

@@ -65,7 +65,3 @@ public:
 MoveResult MoveFileIn(const FolderHandle& folder, const CString& from, const CString& to,
                       std::optional<FileIdentity> expected = std::nullopt,
                       const NoReplaceRename& rename = NoReplaceRename());
-
-// The same inside the folder the directory text names at this moment.
-MoveResult MoveFile(const CString& directory, const CString& from, const CString& to,
-                    const NoReplaceRename& rename = NoReplaceRename());

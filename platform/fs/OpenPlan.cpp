@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -57,6 +58,9 @@ OpenPlan PlanOpening(const std::vector<GivenPath>& given)
 
     std::vector<Looked> looked;
     std::vector<MissingPath> missing;
+    // Files given together are mostly of one folder: it is looked up once.
+    std::string lastFolder;
+    std::optional<FileIdentity> lastPlace;
     for (const GivenPath& one : given) {
         const std::string path = WithoutTrailingSeparators(one.path);
         struct stat st;
@@ -67,7 +71,12 @@ OpenPlan PlanOpening(const std::vector<GivenPath>& given)
             continue;
         }
         const bool folder = S_ISDIR(st.st_mode);
-        looked.push_back({path, folder, FolderIdentity(folder ? path : ParentOf(path))});
+        std::string place = folder ? path : ParentOf(path);
+        if (looked.empty() || place != lastFolder) {
+            lastPlace = FolderIdentity(place);
+            lastFolder = std::move(place);
+        }
+        looked.push_back({path, folder, lastPlace});
     }
     if (!missing.empty()) {
         OpenPlan plan = Refused(OpenAction::Missing);
@@ -102,4 +111,16 @@ OpenPlan PlanOpening(const std::vector<GivenPath>& given)
     if (HoldsBackslash(plan.directory))
         return Refused(OpenAction::UnusableFolder);
     return plan;
+}
+
+std::vector<std::string> MissingPathLines(const OpenPlan& plan)
+{
+    std::vector<std::string> lines;
+    for (const MissingPath& missing : plan.missing) {
+        if (missing.path.empty())
+            lines.push_back("sorabun: パスが空です");
+        else
+            lines.push_back("sorabun: " + missing.path + ": " + std::strerror(missing.error));
+    }
+    return lines;
 }

@@ -47,3 +47,8 @@ struct OpenPlan {
 // spelt: "/p/one/a.jpg" and "/p/one/../one/b.jpg" are files of one folder,
 // and a folder given twice is one folder. An empty path names nothing.
 OpenPlan PlanOpening(const std::vector<GivenPath>& given);
+
+// One line for each path a Missing plan names, for standard error:
+// "sorabun: /home/me/b.jpg: No such file or directory", and for an empty
+// path a line that says so.
+std::vector<std::string> MissingPathLines(const OpenPlan& plan);

@@ -1,5 +1,7 @@
 #include "OpenedFolder.h"
 
+#include "LinuxPaths.h"
+
 #include <unistd.h>
 
 OpenedFolder::~OpenedFolder()
@@ -17,4 +19,11 @@ OpenedFolder& OpenedFolder::operator=(OpenedFolder&& other) noexcept
         m_error = other.m_error;
     }
     return *this;
+}
+
+std::optional<std::string> OpenedFolder::PathTo(std::string_view relative) const
+{
+    if (!IsOpen())
+        return std::nullopt;
+    return DescriptorPath(m_fd) + "/" + std::string(relative);
 }

@@ -3,6 +3,9 @@
 // relative to it, so every step of the operation reaches the same folder.
 // Closed when it goes out of scope.
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 class OpenedFolder {
@@ -24,6 +27,10 @@ public:
     int Fd() const { return m_fd; }
     // Why it is not open: an errno, ESTALE for another folder at the path.
     int Error() const { return m_error; }
+    // A path that reaches the entry relative (a NativeRelativePath) inside
+    // this folder, whatever has the folder's path now, for a reader that
+    // opens files by path itself; nullopt when not open.
+    std::optional<std::string> PathTo(std::string_view relative) const;
 
 private:
     OpenedFolder(int fd, int error) : m_fd(fd), m_error(error) {}

@@ -52,14 +52,4 @@ TEST(CommandLinePlan, PathsAsAShellGivesThem)
     }
 }
 
-TEST(CommandLinePlan, EachMissingPathHasALineOfItsOwn)
-{
-    OpenPlan plan;
-    plan.action = OpenAction::Missing;
-    plan.missing = {{"/d/gone.jpg", ENOENT}, {"", ENOENT}, {"/d/a.jpg/x", ENOTDIR}};
-    EXPECT_EQ(MissingPathLines(plan), (std::vector<std::string>{"sorabun: /d/gone.jpg: No such file or directory",
-                                                                "sorabun: パスが空です",
-                                                                "sorabun: /d/a.jpg/x: Not a directory"}));
-}
-
 }  // namespace

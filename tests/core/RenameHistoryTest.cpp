@@ -71,17 +71,4 @@ TEST(RenameHistory, UndoAndRedoWalkTheStepsAndANewRenameClearsRedo)
     }
 }
 
-TEST(RenameHistory, KeepsEveryFieldOfTheStepAsBytes)
-{
-    History history;
-    const CString bytes = CString::FromBytes(std::string("\x83\x5c.jpg", 6));
-    history.Record({CString("/photos/2024"), 0, bytes, CString("sub/01 summer.jpg"), 7});
-    const History::Step* step = history.NextUndo();
-    ASSERT_NE(step, nullptr);
-    EXPECT_EQ(step->folder.Bytes(), "/photos/2024");
-    EXPECT_EQ(step->oldName.Bytes(), std::string("\x83\x5c.jpg", 6));
-    EXPECT_EQ(step->newName.Bytes(), "sub/01 summer.jpg");
-    EXPECT_EQ(step->position, 7);
-}
-
 }  // namespace

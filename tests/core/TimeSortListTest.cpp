@@ -51,7 +51,7 @@ TEST(TimeSortList, OrdersByUnsignedTimeAndKeepsInsertionOrderForEqualTimes)
         SCOPED_TRACE(row.label);
         TimeSortList list;
         for (const Entry& entry : row.inserted)
-            list.InsertByTime({entry.low, entry.high, CString(entry.name)});
+            list.InsertByTime({{entry.low, entry.high}, CString(entry.name)});
         EXPECT_EQ(Walk(list), row.expected);
         EXPECT_EQ(Walk(list), row.expected) << "a second walk";
     }
@@ -64,7 +64,7 @@ TEST(TimeSortList, SortingTheSortedOrderAgainChangesNothing)
     const std::vector<Entry> entries = {{0, 3, "c"}, {0, 1, "b1"}, {0, 3, "a"}, {0, 1, "b2"}, {0, 2, "d"}};
     TimeSortList first;
     for (const Entry& entry : entries)
-        first.InsertByTime({entry.low, entry.high, CString(entry.name)});
+        first.InsertByTime({{entry.low, entry.high}, CString(entry.name)});
     TimeSortList second;
     first.Rewind();
     while (const TimeSortRecord* record = first.GetNext())
@@ -83,7 +83,7 @@ TEST(TimeSortList, ManyEqualTimesStayInInsertionOrder)
     for (int i = 0; i < 300; ++i) {
         const std::uint32_t time = static_cast<std::uint32_t>((i * 7) % 3);
         const std::string name = "n" + std::to_string(i);
-        list.InsertByTime({time, 0, CString(name.c_str())});
+        list.InsertByTime({{time, 0}, CString(name.c_str())});
         expected[time].push_back(name);
     }
     std::vector<std::string> all;
@@ -96,16 +96,16 @@ TEST(TimeSortList, WalksOnlyAfterRewind)
 {
     TimeSortList list;
     EXPECT_EQ(list.GetNext(), nullptr) << "a fresh list";
-    list.InsertByTime({2, 0, CString("b")});
+    list.InsertByTime({{2, 0}, CString("b")});
     EXPECT_EQ(list.GetNext(), nullptr) << "no walk yet";
     list.Rewind();
-    list.InsertByTime({1, 0, CString("a")});
+    list.InsertByTime({{1, 0}, CString("a")});
     EXPECT_EQ(list.GetNext(), nullptr) << "an insert ends the walk";
     list.Rewind();
     const TimeSortRecord* record = list.GetNext();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->fileName.Bytes(), "a");
-    EXPECT_EQ(record->lowDateTime, 1u);
+    EXPECT_EQ(TicksOf(record->lastWrite), 1u);
     ASSERT_NE(list.GetNext(), nullptr);
     EXPECT_EQ(list.GetNext(), nullptr);
     EXPECT_EQ(list.GetNext(), nullptr) << "stays at the end";

@@ -6,6 +6,7 @@
 # Every wait polls with a deadline; a test fails with one line saying why.
 
 set -u -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../test-user.sh"
 
 E2E_NAME=$(basename "$0" .sh)
 SORABUN=${1:-}
@@ -261,6 +262,54 @@ e2e_app_running()
 e2e_app_ended()
 {
     ! e2e_app_running
+}
+
+# ctest counts this status as skipped.
+e2e_skip()
+{
+    echo "SKIP $E2E_NAME: $*"
+    exit 77
+}
+
+# Mounts a FUSE file system at $2 that serves folder $1, each read of a
+# file's content answering only after $3 seconds, as a failing card or a
+# hung network share does (slow_fs.py); skips the test where no FUSE file
+# system can be mounted. It is unmounted when the test ends, lazily, as a
+# read may still wait in it. What it serves is logged in SLOW_FS_LOG ("read
+# /a.jpg" as each read begins).
+e2e_mount_slow_folder()
+{
+    local source=$1 mountpoint=$2 seconds=$3
+    [[ -r /dev/fuse && -w /dev/fuse ]] || e2e_skip "no usable /dev/fuse here, so no slow file system can be mounted"
+    /usr/bin/python3 -c 'import fusepy' 2> /dev/null || /usr/bin/python3 -c 'import fuse' 2> /dev/null ||
+        e2e_skip "python3-fusepy is not installed"
+    SLOW_FS_LOG=$E2E_LOG_DIR/slow_fs.log
+    SLOW_FS_MOUNT=$mountpoint
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/slow_fs.py" "$source" "$mountpoint" "$seconds" \
+        > "$SLOW_FS_LOG" 2>&1 < /dev/null &
+    SLOW_FS_PID=$!
+    e2e_remember_pid "$SLOW_FS_PID"
+    trap 'e2e_unmount_slow_folder; e2e_stop' EXIT
+    e2e_poll 10 e2e_slow_folder_mounted || fail "the slow file system did not come up within 10 s (see $SLOW_FS_LOG)"
+}
+
+e2e_slow_folder_mounted()
+{
+    mountpoint -q "$SLOW_FS_MOUNT"
+}
+
+e2e_unmount_slow_folder()
+{
+    fusermount3 -uz "$SLOW_FS_MOUNT" 2> /dev/null || fusermount -uz "$SLOW_FS_MOUNT" 2> /dev/null ||
+        umount -l "$SLOW_FS_MOUNT" 2> /dev/null
+    kill -KILL "$SLOW_FS_PID" 2> /dev/null
+    wait "$SLOW_FS_PID" 2> /dev/null
+}
+
+# Whether the slow file system has begun a read of $1 ("/slow.png").
+e2e_slow_read_began()
+{
+    grep -q "^read $1" "$SLOW_FS_LOG"
 }
 
 # Starts the program and waits for its main window with the waiter $1
@@ -670,10 +719,7 @@ E2E_USER_ENV=()
 
 e2e_make_test_user()
 {
-    id sorabun-e2e > /dev/null 2>&1 && return
-    # Another test run may be making it at the same moment.
-    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
-        sorabun-e2e > /dev/null 2>&1 || id sorabun-e2e > /dev/null 2>&1 || fail "cannot make the test user sorabun-e2e"
+    make_test_user || fail "cannot make the test user $TEST_USER"
 }
 
 # Runs "$@" as the test user with its environment.
@@ -717,7 +763,7 @@ e2e_start_user_bus()
     local user=$E2E_TMP/user
     if (($(id -u) == 0)); then
         e2e_make_test_user
-        E2E_USER=sorabun-e2e
+        E2E_USER=$TEST_USER
         # The user reaches its own folder only.
         chmod 711 "$E2E_TMP"
     else

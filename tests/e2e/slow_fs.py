@@ -41,7 +41,9 @@ class SlowFolder(fuse.Operations):
         return 0
 
     def read(self, path, size, offset, fh):
-        print("read", path, flush=True)
+        # One write a line: reads of several threads must not interleave.
+        sys.stdout.write("read %s\n" % path)
+        sys.stdout.flush()
         time.sleep(self.seconds)
         with open(self._path(path), "rb") as f:
             f.seek(offset)

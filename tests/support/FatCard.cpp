@@ -1,5 +1,8 @@
 #include "FatCard.h"
 
+#include "Programs.h"
+#include "WaitUntil.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,34 +10,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <initializer_list>
 
 namespace {
 
 const std::string kMountPrefix = "fat-card-of-";
-
-// The first of the programs found on the PATH or in the system folders.
-std::string FindProgram(std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        for (const char* folder : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"}) {
-            const std::string path = std::string(folder) + name;
-            if (access(path.c_str(), X_OK) == 0)
-                return path;
-        }
-    }
-    return {};
-}
-
-int RunQuietly(const std::string& command)
-{
-    return std::system((command + " >/dev/null 2>&1").c_str());
-}
-
-std::string Quoted(const std::string& path)
-{
-    return "'" + path + "'";
-}
 
 }  // namespace
 
@@ -90,11 +69,8 @@ bool FatCard::Release()
 {
     if (!m_mounted)
         return true;
-    for (int attempt = 0; attempt < 50 && IsMounted(); ++attempt) {
-        if (!Eject())
-            usleep(100'000);
-    }
-    const bool released = !IsMounted();
+    // A file the test has just closed can keep the mount busy a moment.
+    const bool released = WaitUntil([this] { return !IsMounted() || (Eject() && !IsMounted()); });
     if (!released)
         RunQuietly(m_unmount + " -u -z " + Quoted(m_mount));
     m_mounted = false;

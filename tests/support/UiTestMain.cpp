@@ -6,7 +6,11 @@
 #include "ScriptedModal.h"
 #include "ScriptedPlatform.h"
 
+#include "WaitUntil.h"
+
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 namespace {
 class TestApp : public CWinApp {};
@@ -22,6 +26,11 @@ class DropLeftoverScripts : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     AfxInitScriptedPlatform();
+    // A test waiting for a condition lets the windows it drives go on.
+    SetWorkBetweenChecks([] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new DropLeftoverScripts);
     return RUN_ALL_TESTS();

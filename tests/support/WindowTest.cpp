@@ -1,7 +1,9 @@
 #include "WindowTest.h"
 
 #include "CWinApp.h"
+#include "LeftWorkers.h"
 #include "UiTest.h"
+#include "WaitUntil.h"
 
 int RunMainWindow(CDialog& main, const std::function<void()>& body)
 {
@@ -25,4 +27,8 @@ void WindowTest::TearDown()
     EXPECT_EQ(scripted_modal::PendingScripts(), 0);
     EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
     scripted_modal::ClearLog();
+    // A worker let go in the middle of a read must not reach into the next
+    // test; a test that lets one go opens what it waits for.
+    EXPECT_TRUE(WaitUntil([] { return !WorkersLeftRunning(); }, std::chrono::seconds(30)))
+        << "a worker let go by this test still runs";
 }

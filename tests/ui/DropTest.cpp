@@ -6,11 +6,11 @@
 
 #include "CWinApp.h"
 #include "Messages.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QToolTip>
 #include <QUrl>
@@ -73,11 +73,7 @@ DragResult DragAndDrop(QWidget* control, const std::string& uriList,
 // The tip fades out on a timer of its own.
 bool TipGoneSoon()
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (QToolTip::isVisible() && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !QToolTip::isVisible();
+    return WaitUntil([] { return !QToolTip::isVisible(); }, std::chrono::seconds(2));
 }
 
 std::string FileUrl(const std::string& path)
@@ -175,8 +171,13 @@ TEST_F(DropTest, FileGoneBeforeTheReleaseIsRefusedWithAMessage)
         ListFolderA();
         SeenMessage seen;
         ExpectMessageBox(seen);
+        testing::internal::CaptureStderr();
         const DragResult result =
             DragAndDrop(Control(IDC_FILE_LIST), Url("b/z.jpg"), [&] { std::remove(Path("b/z.jpg").c_str()); });
+        // The path and the cause, as the command line prints them.
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("sorabun: " + Path("b/z.jpg") + ": No such file or directory\n"), std::string::npos)
+            << errors;
         EXPECT_TRUE(result.shownTaken);
         EXPECT_TRUE(seen.seen);
         EXPECT_EQ(seen.text.Bytes(), Utf8(kMsgGivenNotFound));

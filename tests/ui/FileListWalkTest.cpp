@@ -3,6 +3,7 @@
 // list's own keys.
 
 #include "MainDialogFixture.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QPaintEvent>
 #include <QRegion>
@@ -33,13 +35,6 @@ protected:
         return View()->viewport()->rect().contains(View()->visualRect(Row(row)));
     }
 
-    void ListFolder()
-    {
-        ReplaceText(IDC_DIRECTORY, Q(m_dir));
-        Click(IDC_ADD_ALL_FILES);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
-    }
 };
 
 std::string Numbered(int number)
@@ -91,7 +86,7 @@ TEST_F(FileListWalkTest, ARenameRedrawsOneRowAndMovesTheSelectionOnce)
         {"the last row: back to the top", kCount - 1, QAbstractItemView::PositionAtBottom, 0, true},
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         ASSERT_EQ(dlg.m_fileList.GetCount(), kCount);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.label);
@@ -153,7 +148,7 @@ TEST_F(FileListWalkTest, UndoAndRedoRedrawOnlyTheRowsTheyChange)
         {"redo", Qt::Key_Y, "renamed.txt", kRow + 1},
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         dlg.m_fileList.SetCurSel(kRow);
         QCoreApplication::processEvents();
         View()->scrollTo(Row(kRow), QAbstractItemView::PositionAtCenter);
@@ -219,7 +214,7 @@ TEST_F(FileListWalkTest, TypedLettersFindTheNextEntryByTheListsKeys)
     };
     const int interval = QApplication::keyboardInputInterval();
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         ASSERT_EQ(dlg.m_fileList.GetCount(), static_cast<int>(names.size()));
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
@@ -229,7 +224,9 @@ TEST_F(FileListWalkTest, TypedLettersFindTheNextEntryByTheListsKeys)
                 // The first letter after a pause longer than the interval
                 // starts a run; the rest follow within it.
                 QApplication::setKeyboardInputInterval(1);
-                QTest::qWait(5);
+                QElapsedTimer pause;
+                pause.start();
+                ASSERT_TRUE(WaitUntil([&pause] { return pause.elapsed() > 1; }));
                 TypeText(dlg, run.left(1));
                 QApplication::setKeyboardInputInterval(60'000);
                 TypeText(dlg, run.mid(1));

@@ -8,6 +8,7 @@
 #include "FatCard.h"
 #include "Messages.h"
 #include "PreviewProbe.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 #include <QAction>
@@ -29,12 +30,6 @@ int OpenDescriptors()
 
 class HeldFoldersTest : public MainDialogTest {
 protected:
-    void ListFolder(const std::string& folder)
-    {
-        ReplaceText(IDC_DIRECTORY, Q(folder));
-        Click(IDC_ADD_ALL_FILES);
-        ASSERT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
-    }
     // Enter on the selected entry, typing name into the rename dialog.
     void RenameSelected(const std::string& typed)
     {
@@ -57,10 +52,10 @@ TEST_F(HeldFoldersTest, ACardRenamedInCanBeEjectedWhileTheProgramRuns)
     Run([&] {
         ListFolder(card.Path());
         MenuAction(ID_VIEW_PREVIEW)->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([] { return Preview().settled; }, 5000)) << "the preview showed nothing";
+        ASSERT_TRUE(WaitUntil([] { return Preview().settled; })) << "the preview showed nothing";
         RenameSelected("renamed");
         ASSERT_TRUE(std::filesystem::exists(card.Path("renamed.dat")));
-        ASSERT_TRUE(QTest::qWaitFor([] { return Preview().settled && !PreviewDecoding(); }, 5000));
+        ASSERT_TRUE(WaitUntil([] { return Preview().settled && !PreviewDecoding(); }));
         Click(IDC_CLEAR_LIST);
         ListFolder(m_dir);
         ASSERT_TRUE(MenuAction(ID_EDIT_UNDO)->isEnabled()) << "the rename on the card can be undone";

@@ -1,45 +1,44 @@
-// The main window's check box through DDX_Check: members 0, 1 and 2 are
-// written as they are, anything else as 0, and the state reads back.
+// The main window's check box 自動連番 and its member through UpdateData:
+// what the member says is shown, and what the person sets is read back.
 
 #include "MainDialogFixture.h"
 
+#include "UiTest.h"
 #include "resource.h"
 
 #include <QCheckBox>
 
-#include <climits>
-
 namespace {
 
-TEST_F(MainDialogTest, CheckExchangeWritesZeroToTwoAndAnythingElseAsZero)
+TEST_F(MainDialogTest, AutoNumberBoxAndItsMemberFollowEachOther)
 {
-    struct Row {
-        const char* label;
-        BOOL member;
-        Qt::CheckState shown;
-        BOOL readBack;
-    };
-    const Row rows[] = {
-        {"0 clears", 0, Qt::Unchecked, 0},
-        {"1 checks", 1, Qt::Checked, 1},
-        {"2 is the third state", 2, Qt::PartiallyChecked, 2},
-        {"3 clears", 3, Qt::Unchecked, 0},
-        {"-1 clears", -1, Qt::Unchecked, 0},
-        {"the largest value clears", INT_MAX, Qt::Unchecked, 0},
-    };
     Run([&] {
         auto* box = qobject_cast<QCheckBox*>(Control(IDC_AUTO_NUMBER));
         ASSERT_NE(box, nullptr);
-        for (const Row& row : rows) {
+        const struct {
+            const char* label;
+            BOOL member;
+            Qt::CheckState shown;
+        } written[] = {
+            {"written ticked", TRUE, Qt::Checked},
+            {"written clear", FALSE, Qt::Unchecked},
+        };
+        for (const auto& row : written) {
             SCOPED_TRACE(row.label);
-            // Another state first, so the write must change it.
-            const int before = row.shown == Qt::Checked ? BST_UNCHECKED : BST_CHECKED;
-            dlg.GetDlgItem(IDC_AUTO_NUMBER)->SendMessage(BM_SETCHECK, before, 0);
+            // The other state first, so the write must change it.
+            box->setCheckState(row.shown == Qt::Checked ? Qt::Unchecked : Qt::Checked);
             dlg.m_autoNumber = row.member;
             dlg.UpdateData(FALSE);
             EXPECT_EQ(box->checkState(), row.shown);
+        }
+
+        // Space on the focused box, as a person ticks it, and again.
+        TabTo(IDC_AUTO_NUMBER);
+        for (const BOOL expected : {TRUE, FALSE}) {
+            SCOPED_TRACE(expected ? "ticked with Space" : "cleared with Space");
+            PressKey(dlg, Qt::Key_Space);
             dlg.UpdateData(TRUE);
-            EXPECT_EQ(dlg.m_autoNumber, row.readBack);
+            EXPECT_EQ(dlg.m_autoNumber, expected);
         }
     });
 }

@@ -87,6 +87,14 @@ void MainDialogTest::ReplaceText(int id, const QString& text)
     TypeText(dlg, text);
 }
 
+void MainDialogTest::ListFolder(const std::string& folder)
+{
+    ReplaceText(IDC_DIRECTORY, Q(folder));
+    Click(IDC_ADD_ALL_FILES);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
+}
+
 std::vector<std::string> MainDialogTest::Entries()
 {
     std::vector<std::string> entries;

@@ -58,6 +58,9 @@ protected:
     // Clicks into the edit, selects all and types text over it.
     void ReplaceText(int id, const QString& text);
     void TabTo(int id) { ::TabTo(dlg, id); }
+    // The folder typed into the field and listed with the scan button, as a
+    // person lists one; the list then has the focus.
+    void ListFolder(const std::string& folder);
     // The list's entries, the file system's bytes of each name.
     std::vector<std::string> Entries();
     QListView* ListView();

@@ -200,8 +200,8 @@ TEST_F(MainDialogFocusTest, AboutBoxFromTheHelpMenuShowsTheVersionAndReturnsTheF
             EXPECT_EQ(dlg.m_fileList.GetCount(), 4);
         }
     });
-    EXPECT_EQ(versions, (std::vector<QString>{QStringLiteral("Sorabun Version 1.20"),
-                                              QStringLiteral("Sorabun Version 1.20")}));
+    EXPECT_EQ(versions, (std::vector<QString>{QStringLiteral("Sorabun Version " SORABUN_VERSION),
+                                              QStringLiteral("Sorabun Version " SORABUN_VERSION)}));
 }
 
 // The About box reads and changes nothing of the main window: unread edits

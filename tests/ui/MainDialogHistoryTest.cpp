@@ -43,12 +43,6 @@ std::map<std::string, std::string> Snapshot(const std::string& folder)
 class MainDialogHistoryTest : public MainDialogTest {
 protected:
     // Lists the folder by its button; the list has the focus, entry 0 selected.
-    void ListFolder()
-    {
-        ReplaceText(IDC_DIRECTORY, Q(m_dir));
-        Click(IDC_ADD_ALL_FILES);
-        ASSERT_EQ(FocusedControl(dlg), IDC_FILE_LIST);
-    }
     // Enter on the entry at row, typing name into the rename dialog.
     void RenameEntry(int row, const std::string& typed)
     {
@@ -108,7 +102,7 @@ TEST_F(MainDialogHistoryTest, CtrlZAndCtrlYInTheListMoveTheFileAndTheEntry)
     MakeFile("b.txt");
     MakeFile("c.txt");
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         RenameEntry(1, "zzz");
         ASSERT_EQ(Entries(), (Names{"a.txt", "zzz.txt", "c.txt"}));
         EXPECT_TRUE(Enabled(ID_EDIT_UNDO));
@@ -146,7 +140,7 @@ TEST_F(MainDialogHistoryTest, TwoUndosGiveTheLastTwoFilesTheirNamesBack)
     MakeFile("2.jpg");
     MakeFile("3.jpg");
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         RenameEntry(0, "x");
         RenameEntry(1, "y");
         RenameEntry(2, "z");
@@ -164,7 +158,7 @@ TEST_F(MainDialogHistoryTest, CtrlZAndCtrlYInTheDirectoryFieldAreTheFieldsOwn)
     MakeFile("a.txt");
     MakeFile("c.txt");
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         RenameEntry(0, "b");
         RenameEntry(1, "d");
         PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
@@ -267,7 +261,7 @@ TEST_F(MainDialogHistoryTest, UndoAfterClearMovesTheFileAndLeavesTheList)
 {
     MakeFile("a.txt");
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         RenameEntry(0, "b");
         Click(IDC_CLEAR_LIST);
         MenuAction(ID_EDIT_UNDO)->trigger();
@@ -281,7 +275,7 @@ TEST_F(MainDialogHistoryTest, RenameIntoASubfolderIsUndoneOutOfIt)
     MakeFile("a.txt");
     MakeDirectory("sub");
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         const int row = Entries()[0] == "a.txt" ? 0 : 1;
         RenameEntry(row, "sub/moved");
         ASSERT_TRUE(std::filesystem::exists(Path("sub/moved.txt")));

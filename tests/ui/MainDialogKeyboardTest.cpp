@@ -6,6 +6,7 @@
 #include "CWinApp.h"
 #include "ExtensionMode.h"
 #include "Messages.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 #include <QPushButton>
@@ -150,7 +151,7 @@ TEST_F(MainDialogTest, AccessKeysOfTheButtonsClickThemEvenFromAnEdit)
             if (row.message)
                 ExpectMessageBox(seen);
             PressKey(main, row.key, Qt::AltModifier);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return spies[row.button]->count() > 0; }, 2000));
+            EXPECT_TRUE(WaitUntil([&] { return spies[row.button]->count() > 0; }));
             stayedOpen = WidgetOf(main)->isVisible();
             EXPECT_EQ(Shown(ControlWidget(main, IDC_DIRECTORY)), "") << "the letter was not typed";
         });

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "TempDirectory.h"
 #include "UiTest.h"
+#include "WaitUntil.h"
 #include "WindowTest.h"
 #include "resource.h"
 
@@ -434,17 +435,19 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
         std::string cause;  // how the line on standard error ends
     };
     const Row rows[] = {
-        {"the new name is taken", "", u8"a.txt", QStringLiteral("b"), "the new name is taken (File exists)"},
+        {"the new name is taken", "", u8"a.txt", QStringLiteral("b"), ": the new name is taken (File exists)"},
         {"the old file is gone", "", u8"gone.txt", QStringLiteral("x"),
-         "the file or its folder is gone (No such file or directory)"},
+         ": the file or its folder is gone (No such file or directory)"},
+        // Why the folder was not found when it was looked up, not what a
+        // descriptor of no folder would answer.
         {"no folder held: its directory is missing", "/nowhere", u8"a.txt", QStringLiteral("x"),
-         "the file system refused (Bad file descriptor)"},
+         "/nowhere/a.txt\" to \"x.txt\": the file system refused (No such file or directory)"},
         {"a slash into a missing directory", "", u8"a.txt", QStringLiteral("sub/x"),
-         "the file or its folder is gone (No such file or directory)"},
+         ": the file or its folder is gone (No such file or directory)"},
         {"a backslash into a missing directory", "", u8"a.txt", QStringLiteral("sub\\x"),
-         "a name holds \"\\\" or NUL, which no path can carry"},
+         ": a name holds \"\\\" or NUL, which no path can carry"},
         {"longer than a file name may be", "", u8"a.txt", QString(300, QLatin1Char('x')),
-         "the file system refused (File name too long)"},
+         ": the file system refused (File name too long)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -476,7 +479,7 @@ TEST_F(RenameDialogTest, EveryRefusedMoveShowsOneMessageAndKeepsTheDialogAsItWas
                 lines.push_back(line);
         }
         ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(errors);
-        EXPECT_TRUE(lines[0].ends_with(": " + row.cause)) << lines[0];
+        EXPECT_TRUE(lines[0].ends_with(row.cause)) << lines[0];
         EXPECT_EQ(AsShown(seen.text), Utf8(kMsgCannotRename));
         EXPECT_EQ(AsShown(seen.caption), "sorabun");
         EXPECT_EQ(seen.owner, &dlg);
@@ -581,7 +584,7 @@ TEST_F(RenameDialogTest, AccessKeysActWithoutTypingTheirLetter)
             ASSERT_EQ(FocusedControl(dlg), row.focusFirst);
             PressKey(dlg, row.key, Qt::AltModifier);
             if (row.button != 0) {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return spies[row.button]->count() > 0; }, 2000));
+                EXPECT_TRUE(WaitUntil([&] { return spies[row.button]->count() > 0; }));
             }
             typedAfter = Shown(ControlWidget(dlg, IDC_INPUT_NAME));
             focusAfter = FocusedControl(dlg);

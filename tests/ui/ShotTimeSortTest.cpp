@@ -1,14 +1,17 @@
 // The shooting-time order from the menu: the list reordered by the time
 // each file says it was shot, a progress window once it takes a while, and
-// Escape there leaving the list as it was.
+// Escape there leaving the list as it was at once, while a read still waits.
+// The reads wait at a gate the test opens, not for a time.
 
 #include "MainDialogFixture.h"
 
+#include "Gate.h"
+#include "LeftWorkers.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QTest>
 #include <QTimer>
 
 #include <atomic>
@@ -18,9 +21,9 @@
 #include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -42,11 +45,6 @@ int ProgressRuns()
 
 class ShotTimeSortTest : public MainDialogTest {
 protected:
-    void ListFolder()
-    {
-        ReplaceText(IDC_DIRECTORY, Q(m_dir));
-        Click(IDC_ADD_ALL_FILES);
-    }
     void SortByShotTime() { MenuAction(ID_VIEW_SHOT_TIME_SORT)->trigger(); }
     // The main window's loop runs on through several of the progress
     // window's polls (one each 100 ms): a timer of that period, started now,
@@ -57,8 +55,32 @@ protected:
         int ticks = 0;
         QObject::connect(&poll, &QTimer::timeout, [&ticks] { ++ticks; });
         poll.start(100);
-        EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks >= 3; }, 5000));
+        EXPECT_TRUE(WaitUntil([&ticks] { return ticks >= 3; }));
     }
+    // Lets the readers a cancelled order left at the gate finish.
+    static void LetTheLeftReadersEnd(Gate& gate)
+    {
+        gate.Open();
+        EXPECT_TRUE(WaitUntil([] { return !WorkersLeftRunning(); }, std::chrono::seconds(10)));
+    }
+};
+
+// A file's shooting time from its name, "f12.jpg" -> 12 s before kBase, so
+// that each is earlier than the one before; nullopt for a name without one.
+std::optional<FileTicks> TimeFromName(const std::string& path)
+{
+    const std::string name = std::filesystem::path(path).stem().string();
+    int number = 0;
+    if (name.size() < 2 || std::from_chars(name.data() + 1, name.data() + name.size(), number).ec != std::errc())
+        return std::nullopt;
+    return kBase - static_cast<FileTicks>(number) * kSecond;
+}
+
+// What the readers of one test share; held by them as well, since an order
+// that is cancelled leaves its readers to end on their own.
+struct Reads {
+    Gate gate;
+    std::atomic<int> started{0};
 };
 
 TEST_F(ShotTimeSortTest, OrdersByTheTimeReadAndFallsBackToLastWrite)
@@ -74,7 +96,7 @@ TEST_F(ShotTimeSortTest, OrdersByTheTimeReadAndFallsBackToLastWrite)
         return found == shot.end() ? std::nullopt : std::optional<FileTicks>(found->second);
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         const ListViewSignals seen(ListView());
         SortByShotTime();
         EXPECT_EQ(seen.modelReset.count(), 1) << "the new order in one reset";
@@ -94,27 +116,28 @@ TEST_F(ShotTimeSortTest, AFileGoneSinceListingDropsOutAndTiesKeepTheirOrder)
     MakeFile("c.jpg");
     dlg.m_readShotTime = [](const std::string&) -> std::optional<FileTicks> { return kBase; };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         std::filesystem::remove(Path("b.jpg"));
         SortByShotTime();
         EXPECT_EQ(Entries(), (Names{"a.jpg", "c.jpg"}));
     });
 }
 
-TEST_F(ShotTimeSortTest, ProgressWindowShowsTheCountAndEscapeLeavesTheListAsItWas)
+// The reads wait at the gate, as a slow card's do, until the test has seen
+// the window go: Escape never waits for a read under way.
+TEST_F(ShotTimeSortTest, EscapeInTheProgressWindowReturnsAtOnceWhileReadsStillWait)
 {
-    // Enough files that both readers are still busy when the window shows.
     constexpr int kFiles = 40;
     for (int i = 0; i < kFiles; ++i)
         MakeFile("f" + std::to_string(10 + i) + ".jpg");
-    std::atomic<int> reads{0};
-    dlg.m_readShotTime = [&reads](const std::string&) -> std::optional<FileTicks> {
-        ++reads;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return kBase - static_cast<FileTicks>(reads.load()) * kSecond;  // each earlier than the one before
+    const auto reads = std::make_shared<Reads>();
+    dlg.m_readShotTime = [reads](const std::string& path) -> std::optional<FileTicks> {
+        ++reads->started;
+        reads->gate.Pass();
+        return TimeFromName(path);
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         const Names before = Entries();
         QString count;
         scripted_modal::Expect([&count](const ScriptedRun& run) {
@@ -123,11 +146,14 @@ TEST_F(ShotTimeSortTest, ProgressWindowShowsTheCountAndEscapeLeavesTheListAsItWa
             PressKey(WindowOf(run), Qt::Key_Escape);
         });
         SortByShotTime();
-        EXPECT_TRUE(count.endsWith(QStringLiteral(" / %1").arg(kFiles))) << count.toStdString();
+        EXPECT_GT(reads->gate.Waiting(), 0) << "the window waited for the reads under way";
+        EXPECT_TRUE(WorkersLeftRunning());
+        EXPECT_EQ(count, QStringLiteral("0 / %1").arg(kFiles));
         EXPECT_EQ(Entries(), before);
+        LetTheLeftReadersEnd(reads->gate);
     });
     EXPECT_EQ(ProgressRuns(), 1);
-    EXPECT_LT(reads.load(), kFiles) << "cancelling stopped the reading";
+    EXPECT_LT(reads->started.load(), kFiles) << "cancelling stopped the reading";
 }
 
 // Afterwards the walk starts at the earliest shot: the list has the focus
@@ -137,14 +163,13 @@ TEST_F(ShotTimeSortTest, TheListThenHasTheFocusAndTheEarliestShotIsSelected)
     struct Row {
         const char* label;
         int focus;
-        std::chrono::milliseconds readTime;  // the progress window shows past half a second
+        bool throughProgress;  // the reads wait until the progress window shows
     };
     const Row rows[] = {
-        {"from the list, whose selection the new order clears", IDC_FILE_LIST, std::chrono::milliseconds(0)},
-        // Five reads of 400 ms on up to four threads: past the half second that brings the window.
-        {"from the list, through the progress window", IDC_FILE_LIST, std::chrono::milliseconds(400)},
-        {"from the directory field", IDC_DIRECTORY, std::chrono::milliseconds(0)},
-        {"from button 1005", IDC_ADD_ALL_FILES, std::chrono::milliseconds(0)},
+        {"from the list, whose selection the new order clears", IDC_FILE_LIST, false},
+        {"from the list, through the progress window", IDC_FILE_LIST, true},
+        {"from the directory field", IDC_DIRECTORY, false},
+        {"from button 1005", IDC_ADD_ALL_FILES, false},
     };
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
         MakeFile(name);
@@ -153,20 +178,23 @@ TEST_F(ShotTimeSortTest, TheListThenHasTheFocusAndTheEarliestShotIsSelected)
                                                    {"c.jpg", kBase + kSecond},
                                                    {"d.jpg", kBase + 3 * kSecond},
                                                    {"e.jpg", kBase + 5 * kSecond}};
-    std::chrono::milliseconds readTime{0};
-    dlg.m_readShotTime = [&shot, &readTime](const std::string& path) -> std::optional<FileTicks> {
-        std::this_thread::sleep_for(readTime);
+    const auto reads = std::make_shared<Reads>();
+    dlg.m_readShotTime = [shot, reads](const std::string& path) -> std::optional<FileTicks> {
+        reads->gate.Pass();
         return shot.at(std::filesystem::path(path).filename().string());
     };
     Run([&] {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.label);
-            ListFolder();
+            ListFolder(m_dir);
             PressKey(dlg, Qt::Key_End);
             TabTo(row.focus);
-            readTime = row.readTime;
-            if (row.readTime.count() > 0)
-                scripted_modal::Expect([](const ScriptedRun&) {});
+            if (row.throughProgress) {
+                reads->gate.Close();
+                scripted_modal::Expect([reads](const ScriptedRun&) { reads->gate.Open(); });
+            } else {
+                reads->gate.Open();
+            }
             PressKey(dlg, Qt::Key_V, Qt::AltModifier);
             PressKey(dlg, Qt::Key_S);
             ASSERT_EQ(Entries(), (Names{"c.jpg", "b.jpg", "d.jpg", "a.jpg", "e.jpg"}));
@@ -193,23 +221,16 @@ TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
     constexpr int kFiles = 20;
     for (int i = 0; i < kFiles; ++i)
         MakeFile("f" + std::to_string(10 + i) + ".jpg");
-    std::atomic<int> reads{0};
-    // Long enough that Escape comes well before the end; shorter for the
-    // second order, whose twenty reads on up to four threads still take long
-    // enough to show its window. Files are read several at a time, in no
-    // fixed order: the time comes from the name, each earlier than the last.
-    std::atomic<int> readMilliseconds{100};
-    dlg.m_readShotTime = [&reads, &readMilliseconds](const std::string& path) -> std::optional<FileTicks> {
-        std::this_thread::sleep_for(std::chrono::milliseconds(readMilliseconds.load()));
-        ++reads;
-        const std::string name = std::filesystem::path(path).stem().string();
-        int number = 0;
-        if (std::from_chars(name.data() + 1, name.data() + name.size(), number).ec != std::errc())
-            return std::nullopt;  // "renamed"
-        return kBase - static_cast<FileTicks>(number) * kSecond;
+    // Files are read several at a time, in no fixed order: the time comes
+    // from the name ("renamed" has none).
+    const auto reads = std::make_shared<Reads>();
+    dlg.m_readShotTime = [reads](const std::string& path) -> std::optional<FileTicks> {
+        reads->gate.Pass();
+        ++reads->started;
+        return TimeFromName(path);
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         scripted_modal::Expect([](const ScriptedRun& run) {
             TypeText(WindowOf(run), QStringLiteral("renamed"));
             PressKey(WindowOf(run), Qt::Key_Return);
@@ -218,22 +239,18 @@ TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
         ASSERT_TRUE(std::filesystem::exists(Path("renamed.jpg")));
         const Names before = Entries();
 
-        int readsAtEscape = 0;
-        scripted_modal::Expect([&](const ScriptedRun& run) {
-            readsAtEscape = reads.load();
-            PressKey(WindowOf(run), Qt::Key_Escape);
-        });
+        scripted_modal::Expect([](const ScriptedRun& run) { PressKey(WindowOf(run), Qt::Key_Escape); });
         SortByShotTime();
-        EXPECT_LT(readsAtEscape, kFiles) << "the reading was over before Escape";
         RunThroughProgressPolls();
         EXPECT_EQ(Entries(), before);
 
         PressKey(dlg, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(std::filesystem::exists(Path("f10.jpg"))) << "the rename was not undone";
+        LetTheLeftReadersEnd(reads->gate);
+        EXPECT_LT(reads->started.load(), kFiles) << "the cancelled order read on to the end";
 
-        reads = 0;
-        readMilliseconds = 150;
-        scripted_modal::Expect([](const ScriptedRun&) {});
+        reads->gate.Close();
+        scripted_modal::Expect([reads](const ScriptedRun&) { reads->gate.Open(); });
         SortByShotTime();
         ASSERT_EQ(Entries().size(), static_cast<size_t>(kFiles));
         EXPECT_EQ(Entries().front(), "f29.jpg") << "the last name was shot first";
@@ -243,22 +260,22 @@ TEST_F(ShotTimeSortTest, EscapeWhileReadingKeepsTheProgramItsListAndItsHistory)
 
 TEST_F(ShotTimeSortTest, ProgressWindowClosesItselfWhenDone)
 {
-    // 16 reads of 100 ms on two threads: past the half second that brings the window.
     constexpr int kFiles = 16;
     Names expected;
     for (int i = 0; i < kFiles; ++i) {
         MakeFile("f" + std::to_string(i) + ".jpg");
         expected.insert(expected.begin(), "f" + std::to_string(i) + ".jpg");
     }
-    // Files are read two at a time, in no fixed order: the time comes from the name.
-    dlg.m_readShotTime = [](const std::string& path) -> std::optional<FileTicks> {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const std::string name = std::filesystem::path(path).stem().string();
-        return kBase - static_cast<FileTicks>(std::stoi(name.substr(1))) * kSecond;
+    // The reads go on once the window shows, in no fixed order: the time
+    // comes from the name.
+    const auto reads = std::make_shared<Reads>();
+    dlg.m_readShotTime = [reads](const std::string& path) -> std::optional<FileTicks> {
+        reads->gate.Pass();
+        return TimeFromName(path);
     };
     Run([&] {
-        ListFolder();
-        scripted_modal::Expect([](const ScriptedRun&) {});
+        ListFolder(m_dir);
+        scripted_modal::Expect([reads](const ScriptedRun&) { reads->gate.Open(); });
         SortByShotTime();
         EXPECT_EQ(Entries(), expected);
     });
@@ -284,7 +301,7 @@ TEST_F(ShotTimeSortTest, ReadsTwoFilesAtOnce)
         return std::nullopt;
     };
     Run([&] {
-        ListFolder();
+        ListFolder(m_dir);
         SortByShotTime();
         EXPECT_EQ(Entries().size(), 2u);
     });

@@ -75,7 +75,7 @@ TEST(SystemMenu, AltSpaceOpensItAndItsAboutItemOpensTheAboutBox)
     AfxGetApp()->m_pMainWnd = nullptr;
 
     EXPECT_TRUE(menuSeen);
-    EXPECT_EQ(versionShown, QStringLiteral("Sorabun Version 1.20"));
+    EXPECT_EQ(versionShown, QStringLiteral("Sorabun Version " SORABUN_VERSION));
     EXPECT_EQ(scripted_modal::PendingScripts(), 0);
     EXPECT_EQ(scripted_modal::UnscriptedRuns(), 0);
     scripted_modal::ClearLog();

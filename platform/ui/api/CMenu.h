@@ -20,8 +20,6 @@ public:
     // The check mark of the menu-bar item with command id: MF_CHECKED or
     // MF_UNCHECKED. Returns the state before, or (UINT)-1 when no item has id.
     UINT CheckMenuItem(UINT id, UINT check);
-    // MF_CHECKED or MF_UNCHECKED, or (UINT)-1 when no item has id.
-    UINT GetMenuState(UINT id, UINT flags = MF_BYCOMMAND) const;
     // MF_ENABLED or MF_GRAYED for the menu-bar item with command id; a grayed
     // item's key does nothing either. Returns the state before, or (UINT)-1
     // when no item has id.

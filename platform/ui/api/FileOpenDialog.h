@@ -12,12 +12,14 @@ class CWnd;
 
 inline constexpr unsigned FNERR_INVALIDFILENAME = 0x3002;
 inline constexpr unsigned FNERR_BUFFERTOOSMALL = 0x3003;
+// The result buffer the program hands the dialog, in bytes.
+inline constexpr std::size_t kOpenFileBufferSize = 2048;
 
 struct OpenFileRequest {
     CWnd* owner = nullptr;
     CString initialDir;  // resolved like any path; empty: the root
     CString title;
-    std::size_t maxFile = 2048;  // the largest result in CP932 bytes (Cp932FormLength), its NULs included
+    std::size_t maxFile = kOpenFileBufferSize;  // the largest result in CP932 bytes (Cp932FormLength), its NULs included
 };
 
 // Nonzero when the person confirmed a choice; result then holds it with the
@@ -30,5 +32,6 @@ int GetOpenFileName(const OpenFileRequest& request, std::string& result);
 // result would exceed maxFile; FNERR_INVALIDFILENAME for a typed name that
 // cannot be a file name here (a component over 255 bytes, a folder on the way
 // that does not exist) or a choice that holds "\" where the program's paths
-// cannot carry it; 0 when the person cancelled.
+// cannot carry it; 0 when the person cancelled. A global, as on the platform
+// the program comes from: the last call's reason, on the GUI thread only.
 unsigned CommDlgExtendedError();

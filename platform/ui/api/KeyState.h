@@ -5,7 +5,10 @@
 
 using SHORT = short;
 
-// 0x8000 (the high bit) while the key is held down at this moment, else 0.
+// The high bit of a key's state: the key is down.
+inline constexpr SHORT KEY_STATE_DOWN = static_cast<SHORT>(0x8000);
+
+// KEY_STATE_DOWN while the key is held down at this moment, else 0.
 // Earlier presses are never reported: a Shift released before the call, as
 // after typing a capital letter, counts as up. Only VK_SHIFT is known; any
 // other key reads as up.

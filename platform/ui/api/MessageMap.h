@@ -100,8 +100,6 @@ struct MessageMap {
 #define ON_LBN_DBLCLK(id, fn) MessageMapEntry::Command((id), LBN_DBLCLK, (fn))
 #define ON_LBN_SETFOCUS(id, fn) MessageMapEntry::Command((id), LBN_SETFOCUS, (fn))
 #define ON_EN_CHANGE(id, fn) MessageMapEntry::Command((id), EN_CHANGE, (fn))
-#define ON_EN_SETFOCUS(id, fn) MessageMapEntry::Command((id), EN_SETFOCUS, (fn))
-#define ON_EN_KILLFOCUS(id, fn) MessageMapEntry::Command((id), EN_KILLFOCUS, (fn))
 #define ON_WM_SYSCOMMAND(fn) MessageMapEntry::SysCommand(fn)
 #define ON_WM_PAINT(fn) MessageMapEntry::Paint(fn)
 #define ON_WM_QUERYDRAGICON(fn) MessageMapEntry::QueryDragIcon(fn)

@@ -22,7 +22,6 @@ using HWND = HWND__*;
 
 // Notification codes carried with a control's command.
 inline constexpr int BN_CLICKED = 0;
-inline constexpr int LBN_SELCHANGE = 1;
 inline constexpr int LBN_DBLCLK = 2;
 inline constexpr int LBN_SETFOCUS = 4;
 inline constexpr int LBN_KILLFOCUS = 5;
@@ -30,7 +29,9 @@ inline constexpr int EN_SETFOCUS = 0x100;
 inline constexpr int EN_KILLFOCUS = 0x200;
 inline constexpr int EN_CHANGE = 0x300;
 
-// System commands.
+// System commands. The low four bits of a command are the window system's
+// own: a handler compares the command with them masked off.
+inline constexpr UINT SC_COMMAND_MASK = 0xFFF0;
 inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_CLOSE = 0xF060;
 
@@ -50,10 +51,6 @@ inline constexpr UINT MF_UNCHECKED = 0;
 inline constexpr UINT MF_CHECKED = 0x8;
 inline constexpr UINT MF_ENABLED = 0;
 inline constexpr UINT MF_GRAYED = 0x1;
-
-// Icon kinds for SetIcon.
-inline constexpr int ICON_SMALL = 0;
-inline constexpr int ICON_BIG = 1;
 
 // Virtual keys.
 inline constexpr int VK_SHIFT = 0x10;

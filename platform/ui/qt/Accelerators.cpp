@@ -15,7 +15,7 @@ int VirtualKeyOf(int key)
 {
     if (key < Qt::Key_F1 || key > Qt::Key_F24)
         return 0;
-    return 0x70 + (key - Qt::Key_F1);
+    return VK_F1 + (key - Qt::Key_F1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 bool IsIcon(const ControlTemplate& control)
 {
-    return control.kind == ControlKind::Static && (control.style & 0x1F) == SS_ICON;
+    return control.kind == ControlKind::Static && (control.style & SS_TYPEMASK) == SS_ICON;
 }
 
 bool IsTextLabel(const ControlTemplate& control)

@@ -43,14 +43,6 @@ UINT CMenu::CheckMenuItem(UINT id, UINT check)
     return before;
 }
 
-UINT CMenu::GetMenuState(UINT id, UINT) const
-{
-    QAction* action = ItemAction(m_hMenu, id);
-    if (!action)
-        return kNoSuchItem;
-    return action->isChecked() ? MF_CHECKED : MF_UNCHECKED;
-}
-
 UINT CMenu::EnableMenuItem(UINT id, UINT enable)
 {
     QAction* action = ItemAction(m_hMenu, id);

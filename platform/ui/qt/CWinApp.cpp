@@ -48,7 +48,9 @@ CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 int AfxWinMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    SetUpPlatform(app, AfxGetApp(), argc > 0 ? argv[0] : nullptr);
+    SetUpPlatform(app);
+    if (g_app && g_app->m_pszAppName.IsEmpty())
+        g_app->m_pszAppName = ProgramNameFrom(argc > 0 ? argv[0] : nullptr);
     if (g_app)
         g_app->InitInstance();
     // Every rename is done by now and nothing is left to write, so where

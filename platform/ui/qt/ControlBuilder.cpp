@@ -35,13 +35,13 @@ QLabel* BuildStatic(const ControlTemplate& control, QWidget* client)
 {
     auto* label = new QLabel(client);
     label->setTextFormat(Qt::PlainText);
-    if ((control.style & 0x1F) == SS_ICON) {
+    if ((control.style & SS_TYPEMASK) == SS_ICON) {
         const QScreen* screen = ScreenFor(client->window()->parentWidget());
         label->setPixmap(IconPixmap(control.iconId, 32, screen ? screen->devicePixelRatio() : 1.0));
     } else {
         label->setText(ToQString(control.text));
     }
-    const Qt::Alignment horizontal = (control.style & 0x1F) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment horizontal = (control.style & SS_TYPEMASK) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
     const Qt::Alignment vertical = (control.style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop;
     label->setAlignment(horizontal | vertical);
     if ((control.style & SS_SUNKEN) || (control.exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))

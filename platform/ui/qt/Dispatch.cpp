@@ -88,7 +88,7 @@ void DispatchSysCommand(CDialog& dialog, UINT command)
 
 void DefaultSysCommand(CDialog& dialog, UINT command)
 {
-    switch (command & 0xFFF0) {
+    switch (command & SC_COMMAND_MASK) {
     case SC_CLOSE:
         DispatchCommand(dialog, IDCANCEL, BN_CLICKED);
         return;

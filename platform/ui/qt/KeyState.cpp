@@ -11,5 +11,5 @@ SHORT GetAsyncKeyState(int vk)
     // event carried.
     if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier))
         return 0;
-    return static_cast<SHORT>(0x8000);
+    return KEY_STATE_DOWN;
 }

@@ -1,6 +1,5 @@
 #include "PlatformSetUp.h"
 
-#include "CWinApp.h"
 #include "DialogUnits.h"
 #include "RealModalLoop.h"
 
@@ -12,9 +11,6 @@
 
 #include <string>
 
-namespace {
-
-// "/usr/bin/sorabun" -> "sorabun"; "x/sorabun.exe" -> "sorabun".
 CString ProgramNameFrom(const char* argv0)
 {
     std::string path = argv0 ? argv0 : "";
@@ -27,13 +23,8 @@ CString ProgramNameFrom(const char* argv0)
     return CString::FromBytes(path);
 }
 
-}  // namespace
-
-void SetUpPlatform(QApplication& app, CWinApp* application, const char* argv0)
+void SetUpPlatform(QApplication& app)
 {
-    if (application && application->m_pszAppName.IsEmpty())
-        application->m_pszAppName = ProgramNameFrom(argv0);
-
     // The windows are Japanese whatever the locale, so the toolkit's own
     // texts (OK, Cancel, the file dialogs) are too.
     static QTranslator translator;

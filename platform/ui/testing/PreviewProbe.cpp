@@ -1,5 +1,6 @@
 #include "PreviewProbe.h"
 
+#include "LinuxPaths.h"
 #include "PreviewCanvas.h"
 #include "PreviewDecoder.h"
 #include "PreviewFile.h"
@@ -83,7 +84,7 @@ LoadedPreview LoadPreviewBytes(const std::string& bytes, const std::string& name
         written += static_cast<std::size_t>(n);
     }
     // The bytes stand under their name in a folder of their own.
-    const std::string folder = "/proc/self/fd/" + std::to_string(fd);
+    const std::string folder = DescriptorPath(fd);
     const LoadedPreview loaded = Loaded(LoadPreviewOf(PreviewFile(folder), QString::fromStdString(name), box));
     ::close(fd);
     return loaded;

@@ -18,6 +18,8 @@ void AfxInitScriptedPlatform()
     static char programName[] = "/usr/bin/sorabun";
     static char* argv[] = {programName, nullptr};
     app = new QApplication(argc, argv);
-    SetUpPlatform(*app, AfxGetApp(), argv[0]);
+    SetUpPlatform(*app);
+    if (CWinApp* application = AfxGetApp(); application && application->m_pszAppName.IsEmpty())
+        application->m_pszAppName = ProgramNameFrom(argv[0]);
     SetModalLoop(std::make_unique<ScriptedModalLoop>());
 }

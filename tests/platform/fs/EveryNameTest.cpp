@@ -4,6 +4,8 @@
 // different files.
 
 #include "FileFinder.h"
+
+#include "InDirectory.h"
 #include "LinuxNames.h"
 #include "MoveFile.h"
 #include "TempDirectory.h"
@@ -58,13 +60,13 @@ TEST(EveryName, IsListedLookedUpRenamedAndRenamedBack)
         const CString bytes = CString::FromBytes(name.bytes);
         FileFinder finder;
         WIN32_FIND_DATAA record;
-        ASSERT_TRUE(finder.FindFile(dir.Text(), bytes, record));
+        ASSERT_TRUE(FindInDirectory(finder, dir.Text(), bytes, record));
         EXPECT_EQ(record.cFileName.Bytes(), name.bytes);
 
-        ASSERT_TRUE(MoveFile(dir.Text(), bytes, "moved").ok());
+        ASSERT_TRUE(MoveInDirectory(dir.Text(), bytes, "moved").ok());
         EXPECT_EQ(dir.Read("moved"), name.label);
         EXPECT_FALSE(dir.Exists(name.bytes));
-        ASSERT_TRUE(MoveFile(dir.Text(), "moved", bytes).ok());
+        ASSERT_TRUE(MoveInDirectory(dir.Text(), "moved", bytes).ok());
         EXPECT_EQ(dir.Read(name.bytes), name.label);
     }
     EXPECT_EQ(Listed(dir), expected);
@@ -76,15 +78,15 @@ TEST(EveryName, LookAlikesNeverTakeEachOthersPlace)
     dir.Write(Utf8(u8"a〜b.txt"), "wave dash");
     dir.Write(Utf8(u8"caf\u00E9.txt"), "NFC");
     // Each is renamed onto its look-alike's name, which is free: a different file.
-    ASSERT_TRUE(MoveFile(dir.Text(), CString(u8"a〜b.txt"), CString(u8"a～b.txt")).ok());
-    ASSERT_TRUE(MoveFile(dir.Text(), CString(u8"caf\u00E9.txt"), CString(u8"cafe\u0301.txt")).ok());
+    ASSERT_TRUE(MoveInDirectory(dir.Text(), CString(u8"a〜b.txt"), CString(u8"a～b.txt")).ok());
+    ASSERT_TRUE(MoveInDirectory(dir.Text(), CString(u8"caf\u00E9.txt"), CString(u8"cafe\u0301.txt")).ok());
     EXPECT_FALSE(dir.Exists(Utf8(u8"a〜b.txt")));
     EXPECT_EQ(dir.Read(Utf8(u8"a～b.txt")), "wave dash");
     EXPECT_FALSE(dir.Exists(Utf8(u8"caf\u00E9.txt")));
     EXPECT_EQ(dir.Read(Utf8(u8"cafe\u0301.txt")), "NFC");
     // And onto a look-alike that exists, it is refused.
     dir.Write(Utf8(u8"a〜b.txt"), "second");
-    EXPECT_EQ(MoveFile(dir.Text(), CString(u8"a〜b.txt"), CString(u8"a～b.txt")).error, MoveError::NameTaken);
+    EXPECT_EQ(MoveInDirectory(dir.Text(), CString(u8"a〜b.txt"), CString(u8"a～b.txt")).error, MoveError::NameTaken);
 }
 
 TEST(EveryName, ANameHoldingABackslashIsListedButNeverResolved)
@@ -99,11 +101,11 @@ TEST(EveryName, ANameHoldingABackslashIsListedButNeverResolved)
 
     FileFinder finder;
     WIN32_FIND_DATAA record;
-    EXPECT_FALSE(finder.FindFile(dir.Text(), "a\\b.txt", record));
-    EXPECT_EQ(MoveFile(dir.Text(), "a\\b.txt", "c.txt").error, MoveError::Unmappable);
-    EXPECT_EQ(MoveFile(dir.Text(), "a\\b.txt", "a\\b.txt").error, MoveError::Unmappable);
+    EXPECT_FALSE(FindInDirectory(finder, dir.Text(), "a\\b.txt", record));
+    EXPECT_EQ(MoveInDirectory(dir.Text(), "a\\b.txt", "c.txt").error, MoveError::Unmappable);
+    EXPECT_EQ(MoveInDirectory(dir.Text(), "a\\b.txt", "a\\b.txt").error, MoveError::Unmappable);
     dir.Write("d.txt", "d");
-    EXPECT_EQ(MoveFile(dir.Text(), "d.txt", "a\\c.txt").error, MoveError::Unmappable);
+    EXPECT_EQ(MoveInDirectory(dir.Text(), "d.txt", "a\\c.txt").error, MoveError::Unmappable);
     EXPECT_EQ(dir.Read("a\\b.txt"), "backslash");
     EXPECT_EQ(dir.Read("a/b.txt"), "another file");
     EXPECT_EQ(dir.Read("d.txt"), "d");

@@ -1,6 +1,9 @@
 #include "FileFinder.h"
 
+#include "InDirectory.h"
+
 #include "AttributeFilter.h"
+#include "BrokenListing.h"
 #include "TempDirectory.h"
 #include "Utf8.h"
 
@@ -12,6 +15,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -197,30 +201,67 @@ TEST_F(FileFinderTest, ListingAndLookupReportTheAttributeWordAndIdentityOfEachKi
     }
 }
 
+// The cause is kept for the person's report: the window shows one message
+// for every failure.
 TEST_F(FileFinderTest, ListingFailsWhenThereIsNoDirectoryToRead)
 {
     Touch("plain.txt");
     struct Row {
         const char* label;
         CString pattern;
+        int error;
     };
     const Row rows[] = {
-        {"missing directory", dir.Text("missing") + "\\*.*"},
-        {"a file, not a directory", dir.Text("plain.txt") + "\\*.*"},
+        {"missing directory", dir.Text("missing") + "\\*.*", ENOENT},
+        {"a file, not a directory", dir.Text("plain.txt") + "\\*.*", ENOTDIR},
+        {"a missing entry looked up", dir.Text("missing"), ENOENT},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_FALSE(List(row.pattern));
+        FileFinder finder;
+        WIN32_FIND_DATAA record;
+        EXPECT_FALSE(finder.FindFirst(row.pattern, record));
+        EXPECT_EQ(finder.LastError(), row.error);
     }
 }
 
+// Skipped as root, who reads every directory; the build runs it again as an
+// unprivileged user (tests/run-unprivileged.sh).
 TEST_F(FileFinderTest, ListingFailsForAnUnreadableDirectory)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every directory";
     MakeDirectory("locked");
     ASSERT_EQ(chmod(dir.Path("locked").c_str(), 0), 0);
-    EXPECT_FALSE(List(dir.Text("locked") + "\\*.*"));
+    FileFinder finder;
+    WIN32_FIND_DATAA record;
+    EXPECT_FALSE(finder.FindFirst(dir.Text("locked") + "\\*.*", record));
+    EXPECT_EQ(finder.LastError(), EACCES);
+}
+
+// A listing that ends on a read error, as a failing card's can, has not
+// reported every entry, and says so; one that reads to the end says nothing.
+TEST_F(FileFinderTest, AListingThatBreaksOffKeepsItsCause)
+{
+    Touch("a.txt");
+    Touch("b.txt");
+    FileFinder whole;
+    WIN32_FIND_DATAA record;
+    ASSERT_TRUE(whole.FindFirst(dir.Text() + "\\*.*", record));
+    while (whole.FindNext(record)) {
+    }
+    EXPECT_EQ(whole.LastError(), 0) << "a listing read to its end";
+
+    const BrokenListing broken;
+    if (!broken.Unavailable().empty())
+        GTEST_SKIP() << broken.Unavailable();
+    FileFinder finder;
+    ASSERT_TRUE(finder.FindFirst(CString::FromBytes(broken.Path()) + "\\*.*", record));
+    int reported = 1;
+    while (finder.FindNext(record))
+        ++reported;
+    EXPECT_EQ(finder.LastError(), EIO);
+    EXPECT_EQ(reported, 12) << "the entries of the part read, . and .. among them";
 }
 
 TEST_F(FileFinderTest, LookupTakesTheNameLiterally)
@@ -288,7 +329,7 @@ TEST_F(FileFinderTest, FindFileLooksUpEveryNameLiterally)
         SCOPED_TRACE(row.label);
         FileFinder finder;
         WIN32_FIND_DATAA record;
-        const bool found = finder.FindFile(row.directory, row.name, record);
+        const bool found = FindInDirectory(finder, row.directory, row.name, record);
         WIN32_FIND_DATAA next;
         EXPECT_FALSE(finder.FindNext(next)) << "a lookup left a search open";
         if (!row.expected) {
@@ -309,11 +350,6 @@ std::string DirectoryKeepingAnyTime()
     if (stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK) == 0)
         return "/dev/shm";
     return "/tmp";
-}
-
-std::uint64_t TicksOf(const FILETIME& time)
-{
-    return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
 }
 
 TEST(FileFinderTime, LookupAndListingReportTicksOf100NanosecondsSince1601)
@@ -418,7 +454,7 @@ TEST_F(FileFinderTest, JapaneseNamesRoundTrip)
             SCOPED_TRACE(name);
             FileFinder finder;
             WIN32_FIND_DATAA found;
-            ASSERT_TRUE(finder.FindFile(row.base, CString::FromBytes(name), found));
+            ASSERT_TRUE(FindInDirectory(finder, row.base, CString::FromBytes(name), found));
             EXPECT_EQ(found.cFileName.Bytes(), name);
             EXPECT_EQ(found.dwFileAttributes, attributes);
         }

@@ -134,10 +134,12 @@ TEST_F(FuseFatMoveTest, ARacingCreatorNeverLosesItsFile)
     // failure cannot end the process with the image still mounted.
     std::jthread racer([&](std::stop_token stop) {
         // Pauses of varying length leave the name free part of the time, at
-        // every phase of the move.
+        // every phase of the move: a varying number of turns given up to the
+        // mover, no fixed time.
         std::minstd_rand pauses(16);
         for (int n = 0; !stop.stop_requested(); ++n) {
-            usleep(pauses() % 400);
+            for (unsigned turn = pauses() % 64; turn > 0; --turn)
+                std::this_thread::yield();
             const int fd = open(Path("target").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd < 0)
                 continue;

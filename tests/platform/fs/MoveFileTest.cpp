@@ -1,5 +1,7 @@
 #include "MoveFile.h"
 
+#include "InDirectory.h"
+
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ class MoveFileTest : public ::testing::Test {
 protected:
     MoveResult Move(const std::string& from, const std::string& to) const
     {
-        return MoveFile(dir.Text(), CString::FromBytes(from), CString::FromBytes(to), Rename());
+        return MoveInDirectory(dir.Text(), CString::FromBytes(from), CString::FromBytes(to), Rename());
     }
     // The system's own call, unless a fixture plays another file system.
     virtual const NoReplaceRename& Rename() const { return m_system; }
@@ -72,7 +74,7 @@ TEST_F(MoveFileTest, SameEntryUnderTheSameOrAnEquivalentTextSucceeds)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(MoveFile(row.directory, "same.txt", row.to).error, MoveError::None);
+        EXPECT_EQ(MoveInDirectory(row.directory, "same.txt", row.to).error, MoveError::None);
         EXPECT_EQ(dir.Read("same.txt"), "content");
         EXPECT_EQ(Links("same.txt"), 2u);
     }
@@ -112,7 +114,7 @@ TEST_F(MoveFileTest, FailuresChangeNothing)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(MoveFile(dir.Text(), row.from, row.to).error, row.expected);
+        EXPECT_EQ(MoveInDirectory(dir.Text(), row.from, row.to).error, row.expected);
         EXPECT_EQ(dir.Read("here.txt"), "content");
         EXPECT_EQ(dir.Read("sub/here.txt"), "in sub");
         EXPECT_EQ(dir.Read("sub\\here.txt"), "backslash");
@@ -349,7 +351,7 @@ TEST_F(MoveFileTest, ACaseOnlyRenameSucceedsOnlyWhenTheFolderListsTheNewSpelling
         standIn.takenOnto = row.then == Then::OldNameTakenMeanwhile ? "A.txt" : nullptr;
         standIn.takenAlso = "a.txt";
         standIn.temporaryChangesNothing = row.then == Then::FirstStepDoesNothing;
-        const MoveResult result = MoveFile(here.Text(), "a.txt", "A.txt", standIn);
+        const MoveResult result = MoveInDirectory(here.Text(), "a.txt", "A.txt", standIn);
         EXPECT_EQ(result.error, row.expected);
         EXPECT_EQ(result.landedAs.Bytes(), row.landedAs);
         EXPECT_EQ(here.Snapshot(), row.after) << "nothing left under a hidden name";

@@ -125,4 +125,14 @@ TEST_F(OpenPlanTest, MissingPathsRefuseAllAndSayWhich)
     EXPECT_EQ(empty.missing.front().path, "");
 }
 
+TEST(OpenPlanReport, EachMissingPathHasALineOfItsOwn)
+{
+    OpenPlan plan;
+    plan.action = OpenAction::Missing;
+    plan.missing = {{"/d/gone.jpg", ENOENT}, {"", ENOENT}, {"/d/a.jpg/x", ENOTDIR}};
+    EXPECT_EQ(MissingPathLines(plan), (std::vector<std::string>{"sorabun: /d/gone.jpg: No such file or directory",
+                                                                "sorabun: パスが空です",
+                                                                "sorabun: /d/a.jpg/x: Not a directory"}));
+}
+
 }  // namespace

@@ -97,19 +97,19 @@ TEST(FileOpenDialog, ReportsAResultOverTheLimitAndLeavesTheOldOne)
         const std::string directory = "/tmp";
         std::vector<std::string> paths;
         size_t size = directory.size() + 2;
-        for (int i = 0; size + row.cp932Length <= 2048; ++i) {
+        for (int i = 0; size + row.cp932Length <= kOpenFileBufferSize; ++i) {
             char number[16];
             std::snprintf(number, sizeof number, "%05d", i);
             paths.push_back(directory + "/" + row.stem + number);
             size += row.cp932Length;
         }
-        paths.push_back(directory + "/" + std::string(2048 - size - 1, 'x'));
+        paths.push_back(directory + "/" + std::string(kOpenFileBufferSize - size - 1, 'x'));
         int ok = 0;
         unsigned error = 1;
         const std::string fits = Picked(paths, ok, error);
         EXPECT_EQ(ok, 1);
         EXPECT_EQ(error, 0u);
-        EXPECT_GE(fits.size(), 2048u);
+        EXPECT_GE(fits.size(), kOpenFileBufferSize);
 
         paths.back() += 'x';
         EXPECT_EQ(Picked(paths, ok, error), "untouched");

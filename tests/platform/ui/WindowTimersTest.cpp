@@ -6,6 +6,7 @@
 #include "CDialog.h"
 #include "MessageMap.h"
 #include "UiTest.h"
+#include "WaitUntil.h"
 #include "WindowTest.h"
 #include "resource.h"
 
@@ -61,7 +62,7 @@ TEST_F(WindowTimersTest, ATimerAndAPostedCommandEndWithTheRunThatSetThem)
     int firstTicksAtItsEnd = -1;
     RunMainWindow(main, [&] {
         scripted_modal::Expect([&](const ScriptedRun&) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return first.ticks > 0; }, 5000)) << "the timer never fired";
+            EXPECT_TRUE(WaitUntil([&] { return first.ticks > 0; })) << "the timer never fired";
             first.PostMessage(WM_COMMAND, kLateCommand);
             first.EndDialog(IDCANCEL);
         });
@@ -69,7 +70,7 @@ TEST_F(WindowTimersTest, ATimerAndAPostedCommandEndWithTheRunThatSetThem)
         firstTicksAtItsEnd = first.ticks;
 
         scripted_modal::Expect([&](const ScriptedRun& run) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return next.ticks >= 3; }, 5000)) << "the next run's timer never fired";
+            EXPECT_TRUE(WaitUntil([&] { return next.ticks >= 3; })) << "the next run's timer never fired";
             PressKey(WindowOf(run), Qt::Key_Escape);
         });
         next.DoModal();

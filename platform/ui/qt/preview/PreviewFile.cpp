@@ -1,5 +1,6 @@
 #include "PreviewFile.h"
 
+#include "LinuxPaths.h"
 #include "PreviewTexts.h"
 
 #include <cerrno>
@@ -69,5 +70,5 @@ PreviewFile::~PreviewFile()
 
 std::string PreviewFile::DescriptorPath() const
 {
-    return "/proc/self/fd/" + std::to_string(m_fd);
+    return ::DescriptorPath(m_fd);
 }

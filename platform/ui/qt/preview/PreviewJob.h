@@ -24,9 +24,7 @@ struct PreviewJob {
     // when that is not open.
     static std::string PathIn(const OpenedFolder& opened, const std::string& name)
     {
-        if (!opened.IsOpen())
-            return {};
-        return "/proc/self/fd/" + std::to_string(opened.Fd()) + "/" + name;
+        return opened.PathTo(name).value_or(std::string());
     }
     bool operator==(const PreviewJob& other) const
     {
