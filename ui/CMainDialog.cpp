@@ -243,6 +243,7 @@ BOOL CMainDialog::ScanDirectory()
         m_listedFiles.Remember(findData.cFileName, findData.identity);
     } while (finder.FindNext(findData));
     finder.Close();
+    m_listedFiles.Settle();
 
     m_fileList.SetFocus();
     UpdateData(FALSE);
