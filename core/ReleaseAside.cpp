@@ -13,6 +13,13 @@ namespace {
 // destructor, and what is still queued then goes with the process.
 class Releaser {
 public:
+    void SetPlatform(void (*start)(), void (*giveBack)(void* data, std::size_t bytes))
+    {
+        const std::lock_guard lock(m_mutex);
+        m_start = start;
+        m_giveBack = giveBack;
+    }
+
     void Hand(std::unique_ptr<Held> held)
     {
         {
@@ -21,7 +28,11 @@ public:
             ++m_handed;
             if (!m_started) {
                 m_started = true;
-                std::thread([this] { Run(); }).detach();
+                std::thread([this, start = m_start] {
+                    if (start)
+                        start();
+                    Run();
+                }).detach();
             }
         }
         m_wake.notify_all();
@@ -42,7 +53,10 @@ private:
             m_wake.wait(lock, [this] { return !m_queue.empty(); });
             std::unique_ptr<Held> held = std::move(m_queue.front());
             m_queue.pop_front();
+            void (*const giveBack)(void*, std::size_t) = m_giveBack;
             lock.unlock();
+            if (giveBack)
+                held->ForEachBlock(giveBack);
             held.reset();
             lock.lock();
             ++m_freed;
@@ -56,6 +70,8 @@ private:
     unsigned long long m_handed = 0;
     unsigned long long m_freed = 0;
     bool m_started = false;
+    void (*m_start)() = nullptr;
+    void (*m_giveBack)(void* data, std::size_t bytes) = nullptr;
 };
 
 Releaser& TheReleaser()
@@ -71,6 +87,11 @@ Releaser& TheReleaser()
 void Hand(std::unique_ptr<Held> held)
 {
     TheReleaser().Hand(std::move(held));
+}
+
+void SetPlatform(void (*start)(), void (*giveBack)(void* data, std::size_t bytes))
+{
+    TheReleaser().SetPlatform(start, giveBack);
 }
 
 void Drain()

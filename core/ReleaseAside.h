@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace release_aside {
@@ -17,10 +18,19 @@ inline constexpr std::size_t kAsideFrom = std::size_t{1} << 20;
 
 struct Held {
     virtual ~Held() = default;
+    // Calls with each block's memory, its first byte and its size.
+    virtual void ForEachBlock(void (*with)(void* data, std::size_t bytes)) = 0;
 };
 
 // Frees held on the releasing thread, started when first needed.
 void Hand(std::unique_ptr<Held> held);
+// What the platform does on the releasing thread, set before anything is
+// handed over: start runs as the thread starts (it has the thread yield the
+// processor to every other thread), giveBack with each block's memory before
+// the block is freed (it gives the pages back a little at a time, where
+// freeing the block at once would hold up the interface thread's own
+// allocations until every page was back). Either may be null.
+void SetPlatform(void (*start)(), void (*giveBack)(void* data, std::size_t bytes));
 // Returns once everything handed before has been freed.
 void Drain();
 
@@ -32,8 +42,19 @@ void Drain();
 template <class... Blocks>
 void ReleaseAside(Blocks&... blocks)
 {
+    // The pages may be given back before the blocks are destroyed: what is
+    // in them is never read again.
+    static_assert((std::is_trivially_destructible_v<typename Blocks::value_type> && ...));
     struct Holder final : release_aside::Held {
         explicit Holder(Blocks&... from) : held(std::exchange(from, Blocks())...) {}
+        void ForEachBlock(void (*with)(void* data, std::size_t bytes)) override
+        {
+            const auto withBlock = [with](auto& block) {
+                if (block.capacity() > 0)
+                    with(block.data(), block.capacity() * sizeof(*block.data()));
+            };
+            std::apply([&withBlock](auto&... block) { (withBlock(block), ...); }, held);
+        }
         std::tuple<Blocks...> held;
     };
     const std::size_t bytes = (std::size_t{0} + ... + (blocks.capacity() * sizeof(typename Blocks::value_type)));

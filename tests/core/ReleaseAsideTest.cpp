@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +31,7 @@ public:
     ~Probe() { Free(); }
 
     std::size_t capacity() const { return m_bytes; }
+    char* data() { return nullptr; }
 
     static std::vector<std::thread::id> FreedOn()
     {
@@ -101,6 +104,34 @@ TEST(ReleaseAside, LeavesRealContainersEmpty)
     numbers.push_back(1);
     EXPECT_EQ(numbers, std::vector<int>{1}) << "still usable";
     release_aside::Drain();
+}
+
+// What the platform is handed to give back: each block's own memory, all of
+// it, while the block is still held.
+std::mutex s_givenMutex;
+std::vector<std::pair<const void*, std::size_t>> s_given;
+
+void RecordGiven(void* data, std::size_t bytes)
+{
+    const std::lock_guard lock(s_givenMutex);
+    s_given.emplace_back(data, bytes);
+}
+
+TEST(ReleaseAside, HandsThePlatformEachBlockWhole)
+{
+    release_aside::SetPlatform(nullptr, RecordGiven);
+    std::vector<std::uint64_t> numbers(300'000, 7);
+    std::string text(2 << 20, 'x');
+    std::vector<char> none;
+    const std::pair<const void*, std::size_t> expected[] = {
+        {numbers.data(), numbers.capacity() * sizeof(std::uint64_t)},
+        {text.data(), text.capacity()},
+    };
+    ReleaseAside(numbers, none, text);
+    release_aside::Drain();
+    release_aside::SetPlatform(nullptr, nullptr);
+    const std::lock_guard lock(s_givenMutex);
+    EXPECT_EQ(s_given, (std::vector<std::pair<const void*, std::size_t>>(std::begin(expected), std::end(expected))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "CWinApp.h"
 #include "DialogUnits.h"
+#include "LargeBlockRelease.h"
 #include "RealModalLoop.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ CString ProgramNameFrom(const char* argv0)
 
 void SetUpPlatform(QApplication& app, CWinApp* application, const char* argv0)
 {
+    SetUpLargeBlockRelease();
     if (application && application->m_pszAppName.IsEmpty())
         application->m_pszAppName = ProgramNameFrom(argv0);
 
