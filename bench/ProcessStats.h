@@ -13,3 +13,6 @@ long ResidentKiB();
 // Milliseconds of processor time the process has used since it started, all
 // its threads together: what other work on a shared machine does not inflate.
 double ProcessorMs();
+// The same for the calling thread alone: what the interface thread spends,
+// without what other threads of the process do meanwhile.
+double ThreadProcessorMs();

@@ -3,11 +3,13 @@
 // button, then renames one after another as a person makes them (Enter in the
 // main window, a name typed into the rename dialog, Enter). Each rename is
 // timed from the Enter in the rename dialog until the main window has drawn
-// the list with the renamed entry and the next one selected. At 1,000,000
-// entries also: a letter typed into the list that no name begins with, the
-// clear button, and closing the window, each until drawn (or destroyed).
-// Each is given as wall-clock time and as the processor time the process
-// used meanwhile, which other work on a shared machine does not inflate.
+// the list with the renamed entry and the next one selected. At 1,000 and at
+// the largest size also, each beside the other at the end: renaming the first
+// entry and the last one (the rows a list view lays out everything for), a
+// letter typed into the list that no name begins with, the clear button, and
+// closing the window, each until drawn (or destroyed). Each is given as
+// wall-clock time and as the processor time the process used meanwhile,
+// which other work on a shared machine does not inflate.
 
 #include "BenchDirectory.h"
 #include "BenchMainWindow.h"
@@ -35,28 +37,33 @@
 
 namespace {
 
-// Wall-clock and processor time since it was started.
+struct Times {
+    std::vector<double> wall;
+    std::vector<double> processor;
+    std::vector<double> thread;
+};
+
+// Wall-clock time, the process's processor time and the interface thread's
+// since it was started.
 class Stopwatch {
 public:
     void Start()
     {
         m_wall = Clock::now();
         m_processor = ProcessorMs();
+        m_thread = ThreadProcessorMs();
     }
-    void Stop(std::vector<double>& wall, std::vector<double>& processor) const
+    void Stop(Times& times) const
     {
-        wall.push_back(MillisecondsSince(m_wall));
-        processor.push_back(ProcessorMs() - m_processor);
+        times.wall.push_back(MillisecondsSince(m_wall));
+        times.processor.push_back(ProcessorMs() - m_processor);
+        times.thread.push_back(ThreadProcessorMs() - m_thread);
     }
 
 private:
     Clock::time_point m_wall;
     double m_processor = 0;
-};
-
-struct Times {
-    std::vector<double> wall;
-    std::vector<double> processor;
+    double m_thread = 0;
 };
 
 void PressKey(QWindow* window, Qt::Key key)
@@ -117,20 +124,32 @@ void Print(const char* what, const Times& times)
                 times.wall.size());
     std::printf("  %-44s min %7.2f  median %7.2f  max %7.2f ms\n", "  processor time", processor.min,
                 processor.median, processor.max);
+    const Figures thread = Summary(times.thread);
+    std::printf("  %-44s min %7.2f  median %7.2f  max %7.2f ms\n", "  the interface thread's", thread.min,
+                thread.median, thread.max);
     std::fflush(stdout);
 }
 
-// steps renames from the first entry down; the time of each, in order.
-Times Walk(CMainDialog& dlg, const ScriptedRun& run, int steps)
+// The entry to rename next: an index to select first, or -1 for the
+// selection the last rename left.
+using NextEntry = std::function<int(CMainDialog& dlg)>;
+
+// steps renames, each of the entry next gives; the time of each, in order.
+// The new names are prefix and a number, so that no series takes a name an
+// earlier one gave.
+Times Renames(CMainDialog& dlg, const ScriptedRun& run, int steps, char prefix, const NextEntry& next)
 {
     Times times;
     QWindow* window = run.window->windowHandle();
-    dlg.m_fileList.SetCurSel(0);
-    Draw(run.window);
     for (int step = 0; step < steps; ++step) {
+        const int entry = next(dlg);
+        if (entry >= 0) {
+            dlg.m_fileList.SetCurSel(entry);
+            Draw(run.window);
+        }
         Stopwatch watch;
         bool renamed = false;
-        const QString typed = QString("r%1").arg(step, 7, 10, QChar('0'));
+        const QString typed = QString("%1%2").arg(QChar(prefix)).arg(step, 7, 10, QChar('0'));
         scripted_modal::Expect([&](const ScriptedRun& rename) {
             TypeText(rename.window->windowHandle(), typed);
             watch.Start();
@@ -142,12 +161,23 @@ Times Walk(CMainDialog& dlg, const ScriptedRun& run, int steps)
         PressKey(window, Qt::Key_Return);
         Draw(run.window);
         if (!renamed) {
-            std::printf("  note: rename %d failed; the walk stops\n", step);
+            std::printf("  note: rename %d failed; the renames stop\n", step);
             break;
         }
-        watch.Stop(times.wall, times.processor);
+        watch.Stop(times);
     }
     return times;
+}
+
+// From the first entry down, as a person walks the list.
+Times Walk(CMainDialog& dlg, const ScriptedRun& run, int steps)
+{
+    bool first = true;
+    return Renames(dlg, run, steps, 'r', [&first](CMainDialog&) {
+        const int entry = first ? 0 : -1;
+        first = false;
+        return entry;
+    });
 }
 
 double MedianOf(const std::vector<double>& values, std::size_t first, std::size_t count)
@@ -173,29 +203,49 @@ void RunWalk(const BenchDirectory& folder, int steps)
     });
 }
 
+// The steps that are compared between sizes, by their processor time.
+struct Steps {
+    Times first;
+    Times last;
+    Times letter;
+    Times clear;
+    Times close;
+};
+
+// The first entry renamed again and again, then the last one, whose rename
+// moves the selection round to the top.
+void RunEnds(const BenchDirectory& folder, int renames, Steps& steps)
+{
+    CMainDialog dlg;
+    WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
+        steps.first = Renames(dlg, run, renames, 'f', [](CMainDialog&) { return 0; });
+        Print("renaming the first entry (Enter to drawn)", steps.first);
+        steps.last = Renames(dlg, run, renames, 'l', [](CMainDialog& d) { return d.m_fileList.GetCount() - 1; });
+        Print("renaming the last entry (Enter to drawn)", steps.last);
+        dlg.EndDialog(IDCANCEL);
+    });
+}
+
 // A letter no name begins with, typed again and again into the list.
-void RunLetterSearch(const BenchDirectory& folder, int presses)
+void RunLetterSearch(const BenchDirectory& folder, int presses, Steps& steps)
 {
     CMainDialog dlg;
     WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
         QWindow* window = run.window->windowHandle();
-        Times times;
         for (int i = 0; i < presses; ++i) {
             Stopwatch watch;
             watch.Start();
             TypeText(window, "z");
             Draw(run.window);
-            watch.Stop(times.wall, times.processor);
+            watch.Stop(steps.letter);
         }
-        Print("letter that matches nothing (key to drawn)", times);
+        Print("letter that matches nothing (key to drawn)", steps.letter);
         dlg.EndDialog(IDCANCEL);
     });
 }
 
-void RunClearAndClose(const BenchDirectory& folder, int rounds)
+void RunClearAndClose(const BenchDirectory& folder, int rounds, Steps& steps)
 {
-    Times clear;
-    Times close;
     for (int round = 0; round < rounds; ++round) {
         CMainDialog dlg;
         WithListedFolder(dlg, folder.Path(), [&](const ScriptedRun& run) {
@@ -204,7 +254,7 @@ void RunClearAndClose(const BenchDirectory& folder, int rounds)
             watch.Start();
             QTest::mouseClick(button, Qt::LeftButton);
             Draw(run.window);
-            watch.Stop(clear.wall, clear.processor);
+            watch.Stop(steps.clear);
             dlg.EndDialog(IDCANCEL);
         });
     }
@@ -217,40 +267,69 @@ void RunClearAndClose(const BenchDirectory& folder, int rounds)
                 PressKey(run.window->windowHandle(), Qt::Key_Escape);
             });
         }
-        watch.Stop(close.wall, close.processor);
+        watch.Stop(steps.close);
     }
-    Print("clear (click to drawn)", clear);
-    Print("closing (Escape to the window destroyed)", close);
+    Print("clear (click to drawn)", steps.clear);
+    Print("closing (Escape to the window destroyed)", steps.close);
 }
 
-void RunSize(std::size_t count, int steps, bool more)
+// The walk at count entries, and the compared steps when steps is given.
+void RunSize(std::size_t count, int walkSteps, Steps* steps)
 {
     const std::unique_ptr<BenchDirectory> made = MakeBenchDirectory(count, "entries");
     if (!made)
         return;
     const BenchDirectory& folder = *made;
-    RunWalk(folder, steps);
-    if (more) {
-        RunLetterSearch(folder, 50);
-        RunClearAndClose(folder, 5);
+    RunWalk(folder, walkSteps);
+    if (steps) {
+        RunEnds(folder, 50, *steps);
+        RunLetterSearch(folder, 50, *steps);
+        RunClearAndClose(folder, 7, *steps);
     }
     std::printf("  peak memory of the process so far: %.1f MiB\n", PeakResidentKiB() / 1024.0);
     std::fflush(stdout);
 }
 
+void Compare(const char* what, const Times& small, const Times& large)
+{
+    if (small.processor.empty() || large.processor.empty())
+        return;
+    const double a = Median(small.thread);
+    const double b = Median(large.thread);
+    const double c = Median(small.processor);
+    const double d = Median(large.processor);
+    std::printf("  %-30s %8.3f %8.3f %+8.3f   %8.3f %8.3f %+8.3f\n", what, a, b, b - a, c, d, d - c);
+}
+
 }  // namespace
 
-// Arguments: the renames per size (1,000 by default, at least 200 for the
-// figures to mean anything), then the largest size to run (1000000).
+// Arguments: the renames of the walk per size (1,000 by default, at least 200
+// for the figures to mean anything), then the largest size to run (1000000).
 int main(int argc, char** argv)
 {
     StartBenchPlatform();
     const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const long largest = argc > 2 ? std::atol(argv[2]) : 1'000'000;
+    std::vector<std::size_t> sizes;
     for (const std::size_t count : {std::size_t{1'000}, std::size_t{100'000}, std::size_t{1'000'000}}) {
-        if (static_cast<long>(count) > largest)
-            break;
-        RunSize(count, steps, count == 1'000'000 || static_cast<long>(count) == largest);
+        if (static_cast<long>(count) <= largest)
+            sizes.push_back(count);
     }
+    Steps atSmallest;
+    Steps atLargest;
+    for (const std::size_t count : sizes) {
+        Steps* compared = count == sizes.front() ? &atSmallest : count == sizes.back() ? &atLargest : nullptr;
+        RunSize(count, steps, compared);
+    }
+    if (sizes.size() < 2)
+        return 0;
+    std::printf("\nprocessor time, median ms       the interface thread            the process\n");
+    std::printf("  %-30s %8zu %8zu %8s   %8zu %8zu %8s\n", "", sizes.front(), sizes.back(), "more", sizes.front(),
+                sizes.back(), "more");
+    Compare("renaming the first entry", atSmallest.first, atLargest.first);
+    Compare("renaming the last entry", atSmallest.last, atLargest.last);
+    Compare("a letter that matches nothing", atSmallest.letter, atLargest.letter);
+    Compare("clear", atSmallest.clear, atLargest.clear);
+    Compare("closing the window", atSmallest.close, atLargest.close);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "FileList.h"
 
+#include "KeyOrder.h"
+#include "ReleaseAside.h"
 #include "TextForms.h"
 
 #include <algorithm>
@@ -9,6 +11,10 @@ namespace {
 
 // Below this the stores are not worth rewriting, whatever share is unused.
 constexpr std::size_t kWasteWorthCompacting = 1 << 16;
+
+// Up to this many entries placed at once move into the key order one by one,
+// each a pass over the order; more are sorted in with the rest.
+constexpr std::size_t kFewEntries = 32;
 
 }  // namespace
 
@@ -44,19 +50,21 @@ void FileList::ResetContent()
     if (m_observer && !m_resetOpen)
         m_observer->BeginReset();
     m_resetOpen = true;
-    // Swapped out rather than cleared, so the memory goes back at once and a
-    // list of 1,000,000 names is released as three blocks.
-    std::vector<Entry>().swap(m_entries);
-    std::vector<Entry>().swap(m_pending);
-    std::vector<Entry>().swap(m_appends);
-    std::string().swap(m_texts);
-    std::string().swap(m_keys);
+    // Taken out rather than cleared, so the memory goes back, and a list of
+    // 1,000,000 names is a few blocks that go back off this thread.
+    ReleaseAside(m_entries, m_pending, m_appends, m_texts, m_keys, m_byKey);
     m_waste = 0;
     m_vacancy = LB_ERR;
     m_selection = LB_ERR;
     m_evidence.Clear();
     m_keysLean = FolderLean::None;
     m_keysStale = false;
+    m_inKeyOrder = true;
+}
+
+FileList::~FileList()
+{
+    ReleaseAside(m_entries, m_pending, m_appends, m_texts, m_keys, m_byKey);
 }
 
 void FileList::CloseReset() const
@@ -78,10 +86,13 @@ int FileList::InsertString(int index, const CString& text)
 {
     if (m_vacancy != LB_ERR && m_pending.empty() && (index == m_vacancy || (index == -1 && m_vacancy == CommittedCount() - 1))) {
         const Entry& old = m_entries[static_cast<size_t>(m_vacancy)];
+        const std::size_t slot = KeySlot(KeyOf(old), static_cast<std::uint32_t>(m_vacancy));
         m_waste += old.textLength + old.keyLength;
         m_entries[static_cast<size_t>(m_vacancy)] = Store(text.Bytes());
         index = m_vacancy;
         m_vacancy = LB_ERR;
+        if (!RekeyIfStale())
+            IndexReplaced(slot);
         if (m_observer)
             m_observer->Replaced(index);
         CompactIfWasteful();
@@ -104,6 +115,8 @@ int FileList::InsertString(int index, const CString& text)
     if (m_observer)
         m_observer->BeginInsert(index, index);
     m_entries.insert(m_entries.begin() + index, Store(text.Bytes()));
+    if (!RekeyIfStale())
+        IndexInserted(index);
     if (m_observer)
         m_observer->EndInsert();
     return index;
@@ -130,6 +143,7 @@ void FileList::SettleVacancy() const
     m_vacancy = LB_ERR;
     if (m_observer)
         m_observer->BeginRemove(index);
+    IndexErasing(index);
     const Entry& gone = m_entries[static_cast<size_t>(index)];
     m_waste += gone.textLength + gone.keyLength;
     m_entries.erase(m_entries.begin() + index);
@@ -190,20 +204,39 @@ int FileList::FindString(int start, const CString& text) const
     if (start < -1 || start >= count)
         start = -1;
     const std::string wanted = SortKey(text.Bytes(), Lean());
-    const auto begins = [this, &wanted](int index) {
-        return KeyOf(m_entries[static_cast<size_t>(index)]).starts_with(wanted);
+    // The keys that begin with wanted stand together in key order, from the
+    // first key not below it.
+    const auto below = [this](std::uint32_t position, std::string_view key) {
+        return KeyOf(m_entries[position]) < key;
     };
-    // Two straight runs rather than one loop with a modulo: at 1,000,000
-    // entries the search is what a held key repeats.
-    for (int index = start + 1; index < count; ++index) {
-        if (begins(index))
-            return index;
+    const auto first = std::lower_bound(m_byKey.begin(), m_byKey.end(), std::string_view(wanted), below);
+    const auto last = std::partition_point(first, m_byKey.end(), [this, &wanted](std::uint32_t position) {
+        return KeyOf(m_entries[position]).starts_with(wanted);
+    });
+    if (first == last)
+        return LB_ERR;
+    return FirstMatchAfter(static_cast<std::size_t>(first - m_byKey.begin()),
+                           static_cast<std::size_t>(last - m_byKey.begin()), start);
+}
+
+// Of the entries at slots first .. last-1 of the key order, the first after
+// start, else the first of all.
+int FileList::FirstMatchAfter(std::size_t first, std::size_t last, int start) const
+{
+    const auto after = static_cast<std::size_t>(start + 1);
+    if (m_inKeyOrder)
+        return static_cast<int>(after >= first && after < last ? after : first);
+    // Equal keys are in position order, but a stretch of several keys is
+    // not: its positions are read, never its keys.
+    std::uint32_t firstOfAll = m_byKey[first];
+    std::uint32_t firstAfter = static_cast<std::uint32_t>(-1);
+    for (std::size_t slot = first; slot < last; ++slot) {
+        const std::uint32_t position = m_byKey[slot];
+        firstOfAll = std::min(firstOfAll, position);
+        if (position >= after)
+            firstAfter = std::min(firstAfter, position);
     }
-    for (int index = 0; index <= start; ++index) {
-        if (begins(index))
-            return index;
-    }
-    return LB_ERR;
+    return static_cast<int>(firstAfter != static_cast<std::uint32_t>(-1) ? firstAfter : firstOfAll);
 }
 
 void FileList::Commit() const
@@ -225,8 +258,15 @@ void FileList::PlaceAppends() const
     const int last = first + static_cast<int>(m_appends.size()) - 1;
     if (report)
         m_observer->BeginInsert(first, last);
+    const std::size_t appended = m_appends.size();
     m_entries.insert(m_entries.end(), m_appends.begin(), m_appends.end());
     std::vector<Entry>().swap(m_appends);
+    if (appended <= kFewEntries) {
+        for (int index = first; index <= last; ++index)
+            IndexInserted(index);
+    } else {
+        IndexAll();
+    }
     if (report)
         m_observer->EndInsert();
 }
@@ -241,44 +281,39 @@ void FileList::PlacePending() const
         m_observer->BeginReset();
     std::vector<Entry> pending;
     pending.swap(m_pending);
-    // One stable sort of positions by the keys made as the names came.
-    std::vector<std::uint32_t> order(pending.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this, &pending](std::uint32_t a, std::uint32_t b) {
-        return KeyOf(pending[a]) < KeyOf(pending[b]);
-    });
+    // One stable sort of the adds by the keys made as the names came.
+    const std::vector<std::uint32_t> order =
+        OrderByKeys(static_cast<std::uint32_t>(pending.size()),
+                    [this, &pending](std::uint32_t added) { return KeyOf(pending[added]); });
 
     if (m_entries.empty()) {
-        // The stores are written again in list order, so that a search or a
-        // view walking the list reads them front to back.
-        std::string texts;
-        std::string keys;
-        texts.reserve(m_texts.size());
-        keys.reserve(m_keys.size());
-        m_entries.reserve(pending.size());
-        for (const std::uint32_t added : order) {
-            const Entry& from = pending[added];
-            m_entries.push_back({texts.size(), keys.size(), from.textLength, from.keyLength});
-            texts.append(TextOf(from));
-            keys.append(KeyOf(from));
-        }
-        m_texts.swap(texts);
-        m_keys.swap(keys);
-        m_waste = 0;
+        // The entries come in key order, and the key order is the list's.
+        m_entries.reserve(order.size());
+        for (const std::uint32_t added : order)
+            m_entries.push_back(pending[added]);
+        m_byKey.resize(m_entries.size());
+        std::iota(m_byKey.begin(), m_byKey.end(), 0);
+        m_inKeyOrder = true;
     } else {
         // Each after the entries equal to it, the earlier adds among them;
         // the selected entry stays selected wherever the adds move it. The
         // entries need not be in order (appends and inserts never sort): the
         // halving still ends somewhere, and inserting there moves no entry
         // relative to another.
+        const bool few = order.size() <= kFewEntries;
         for (const std::uint32_t added : order) {
             const std::string_view key = KeyOf(pending[added]);
             const auto at = std::upper_bound(m_entries.begin(), m_entries.end(), key,
                                              [this](std::string_view k, const Entry& e) { return k < KeyOf(e); });
-            if (m_selection != LB_ERR && at - m_entries.begin() <= m_selection)
+            const int index = static_cast<int>(at - m_entries.begin());
+            if (m_selection != LB_ERR && index <= m_selection)
                 ++m_selection;
             m_entries.insert(at, pending[added]);
+            if (few)
+                IndexInserted(index);
         }
+        if (!few)
+            IndexAll();
     }
     if (report)
         m_observer->EndReset();
@@ -310,10 +345,10 @@ void FileList::CompactIfWasteful() const
 // A name that tips the folder's lean changes how the names before it read,
 // and so their keys. Made again once, when the keys are next read, however
 // often a scan's adds tip it.
-void FileList::RekeyIfStale() const
+bool FileList::RekeyIfStale() const
 {
     if (!m_keysStale)
-        return;
+        return false;
     m_keysStale = false;
     m_keysLean = Lean();
     std::string keys;
@@ -327,6 +362,8 @@ void FileList::RekeyIfStale() const
         }
     }
     m_keys.swap(keys);
+    IndexAll();
+    return true;
 }
 
 void FileList::SetCurSelFromView(int index)
@@ -336,4 +373,83 @@ void FileList::SetCurSelFromView(int index)
     if (index < 0 || index >= CommittedCount())
         index = LB_ERR;
     m_selection = index;
+}
+
+std::size_t FileList::KeySlot(std::string_view key, std::uint32_t position) const
+{
+    const auto before = [this](std::uint32_t at, std::pair<std::string_view, std::uint32_t> wanted) {
+        const std::string_view atKey = KeyOf(m_entries[at]);
+        return atKey < wanted.first || (atKey == wanted.first && at < wanted.second);
+    };
+    return static_cast<std::size_t>(
+        std::lower_bound(m_byKey.begin(), m_byKey.end(), std::pair(key, position), before) - m_byKey.begin());
+}
+
+void FileList::ShiftPositions(std::uint32_t from, int by) const
+{
+    for (std::uint32_t& position : m_byKey) {
+        if (position >= from)
+            position = static_cast<std::uint32_t>(static_cast<int>(position) + by);
+    }
+}
+
+// The entry at index was inserted into m_entries, moving those after it.
+// While keys made with another lean wait to be made again, the order is left
+// as it is: it is made anew with them.
+void FileList::IndexInserted(int index) const
+{
+    if (m_keysStale)
+        return;
+    const auto position = static_cast<std::uint32_t>(index);
+    if (position < m_byKey.size())
+        ShiftPositions(position, 1);
+    const std::size_t slot = KeySlot(KeyOf(m_entries[position]), position);
+    m_byKey.insert(m_byKey.begin() + static_cast<std::ptrdiff_t>(slot), position);
+    m_inKeyOrder = m_inKeyOrder && slot == position;
+}
+
+// The entry at index is about to leave m_entries.
+void FileList::IndexErasing(int index) const
+{
+    if (m_keysStale)
+        return;
+    const auto position = static_cast<std::uint32_t>(index);
+    const std::size_t slot = KeySlot(KeyOf(m_entries[position]), position);
+    m_byKey.erase(m_byKey.begin() + static_cast<std::ptrdiff_t>(slot));
+    ShiftPositions(position + 1, -1);
+}
+
+// The entry at key slot `slot` got a new key: it moves to the slot its new
+// key takes, and only the slots between move with it. Everything else in the
+// order is sorted on either side of it.
+void FileList::IndexReplaced(std::size_t slot) const
+{
+    const std::uint32_t position = m_byKey[slot];
+    const std::string_view key = KeyOf(m_entries[position]);
+    const auto before = [this](std::uint32_t a, std::string_view aKey, std::uint32_t b) {
+        const std::string_view bKey = KeyOf(m_entries[b]);
+        return aKey < bKey || (aKey == bKey && a < b);
+    };
+    const auto at = m_byKey.begin() + static_cast<std::ptrdiff_t>(slot);
+    if (slot > 0 && before(position, key, m_byKey[slot - 1])) {
+        const auto to = m_byKey.begin() + static_cast<std::ptrdiff_t>(KeySlot(key, position));
+        std::rotate(to, at, at + 1);
+        m_inKeyOrder = false;
+        return;
+    }
+    if (slot + 1 < m_byKey.size() && !before(position, key, m_byKey[slot + 1])) {
+        const auto to = std::lower_bound(at + 1, m_byKey.end(), position,
+                                         [&](std::uint32_t b, std::uint32_t a) { return !before(a, key, b); });
+        std::rotate(at, at + 1, to);
+        m_inKeyOrder = false;
+    }
+}
+
+void FileList::IndexAll() const
+{
+    const auto count = static_cast<std::uint32_t>(m_entries.size());
+    m_byKey = OrderByKeys(count, [this](std::uint32_t position) { return KeyOf(m_entries[position]); });
+    m_inKeyOrder = true;
+    for (std::uint32_t slot = 0; slot < count && m_inKeyOrder; ++slot)
+        m_inKeyOrder = m_byKey[slot] == slot;
 }

@@ -31,6 +31,7 @@ public:
     static constexpr int LB_ERR = -1;
 
     FileList() = default;
+    ~FileList();
     FileList(const FileList&) = delete;
     FileList& operator=(const FileList&) = delete;
 
@@ -63,7 +64,9 @@ public:
     int SetCurSel(int index);
     // Examines start+1 .. count-1, then 0 .. start; the first entry whose sort
     // key begins with text's, so case is ignored as the sorted order ignores
-    // it; or LB_ERR. Compares the keys kept with the entries.
+    // it; or LB_ERR. Finds the entries that begin with the text by halving
+    // over the keys in key order, so a text that begins no entry costs the
+    // same at 1,000,000 entries as at 1,000.
     int FindString(int start, const CString& text) const;
 
     // Places pending adds and appends, reports a delete that no insert
@@ -102,7 +105,18 @@ private:
     void PlaceAppends() const;
     void CompactIfWasteful() const;
     void CloseReset() const;
-    void RekeyIfStale() const;
+    bool RekeyIfStale() const;
+
+    // The key order of the committed entries (m_byKey), kept up to date by
+    // every change: one changed entry moves one place in it, a batch is
+    // sorted in once.
+    std::size_t KeySlot(std::string_view key, std::uint32_t position) const;
+    void ShiftPositions(std::uint32_t from, int by) const;
+    void IndexInserted(int index) const;
+    void IndexErasing(int index) const;
+    void IndexReplaced(std::size_t slot) const;
+    void IndexAll() const;
+    int FirstMatchAfter(std::size_t first, std::size_t last, int start) const;
 
     mutable std::vector<Entry> m_entries;
     mutable std::string m_texts;
@@ -124,5 +138,11 @@ private:
     // another, until every key is made again.
     mutable FolderLean m_keysLean = FolderLean::None;
     mutable bool m_keysStale = false;
+    // The committed entries' positions ordered by their keys, equal keys by
+    // position.
+    mutable std::vector<std::uint32_t> m_byKey;
+    // m_byKey is 0, 1, 2, ...: the list itself stands in key order, as a
+    // scan leaves it, so the entries that begin with a text are one stretch.
+    mutable bool m_inKeyOrder = true;
     FileListObserver* m_observer = nullptr;
 };

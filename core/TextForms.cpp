@@ -2,8 +2,10 @@
 
 #include "CharacterWalk.h"
 #include "Cp932.h"
+#include "Utf8Sequence.h"
 #include "VisibleMarks.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -71,6 +73,31 @@ bool IsPlainAscii(std::string_view text)
     return true;
 }
 
+void AppendCodePointKey(std::string& key, char32_t codePoint)
+{
+    if (const std::optional<std::uint16_t> code = cp932::SortCode(codePoint)) {
+        AppendCode(key, *code);
+        return;
+    }
+    key += kNoFormMark;
+    key += static_cast<char>(codePoint >> 16);
+    key += static_cast<char>((codePoint >> 8) & 0xFF);
+    key += static_cast<char>(codePoint & 0xFF);
+}
+
+// The keys of the ASCII characters, made once: most characters of a name
+// are ASCII, and a scan makes a million keys.
+const std::array<std::string, 0x80>& AsciiKeys()
+{
+    static const std::array<std::string, 0x80> keys = [] {
+        std::array<std::string, 0x80> made;
+        for (char32_t codePoint = 0; codePoint < 0x80; ++codePoint)
+            AppendCodePointKey(made[codePoint], codePoint);
+        return made;
+    }();
+    return keys;
+}
+
 void AppendKey(std::string& key, const Character& character)
 {
     if (character.encoding == Encoding::Cp932) {
@@ -87,14 +114,7 @@ void AppendKey(std::string& key, const Character& character)
         key += character.bytes[0];
         return;
     }
-    if (const std::optional<std::uint16_t> code = cp932::SortCode(character.codePoint)) {
-        AppendCode(key, *code);
-        return;
-    }
-    key += kNoFormMark;
-    key += static_cast<char>(character.codePoint >> 16);
-    key += static_cast<char>((character.codePoint >> 8) & 0xFF);
-    key += static_cast<char>(character.codePoint & 0xFF);
+    AppendCodePointKey(key, character.codePoint);
 }
 
 }  // namespace
@@ -206,6 +226,24 @@ std::string SortKey(std::string_view text, FolderLean lean)
     if (IsAscii(text)) {
         for (char ch : text)
             key += Folded(ch);
+        return key;
+    }
+    // A name in UTF-8 reads as UTF-8 whatever the lean, one code point after
+    // another: the walk's work of reading runs is not needed, and a scan
+    // makes a million of these keys.
+    if (IsValidUtf8(text)) {
+        const std::array<std::string, 0x80>& asciiKeys = AsciiKeys();
+        char32_t codePoint = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const auto byte = static_cast<unsigned char>(text[at]);
+            if (byte < 0x80) {
+                key += asciiKeys[byte];
+                ++at;
+                continue;
+            }
+            at += Utf8Sequence(text.substr(at), codePoint);
+            AppendCodePointKey(key, codePoint);
+        }
         return key;
     }
     CharacterWalk walk(text, lean);

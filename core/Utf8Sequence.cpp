@@ -54,6 +54,11 @@ bool IsValidUtf8(std::string_view text)
 {
     char32_t ignored = 0;
     while (!text.empty()) {
+        // Most bytes of most names are ASCII.
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            text.remove_prefix(1);
+            continue;
+        }
         const std::size_t length = Utf8Sequence(text, ignored);
         if (length == 0)
             return false;

@@ -32,6 +32,7 @@ bool DirectoryScan::FillList(CListBox& list, FolderHandle& listFolder, EntryIden
         if (!IsExcludedAttribute(m_entry.dwFileAttributes))
             filler.Add(m_entry.cFileName, m_entry.identity);
     } while (m_finder.FindNext(m_entry));
+    listedFiles.Settle();
     if (m_finder.LastError() == 0)
         return true;
     std::fprintf(stderr, "sorabun: the listing of \"%s\" stopped before its end: %s\n",

@@ -17,19 +17,26 @@
 
 class EntryIdentities {
 public:
+    EntryIdentities() = default;
+    ~EntryIdentities();
+    EntryIdentities(const EntryIdentities&) = delete;
+    EntryIdentities& operator=(const EntryIdentities&) = delete;
+
     void Clear();
     // The entry name stands for identity from now on.
     void Remember(const CString& name, const FileIdentity& identity);
     // What name stands for, or nullopt when it was never remembered.
     std::optional<FileIdentity> Find(const CString& name) const;
+    // Sorts in what was remembered since, which the first lookup after many
+    // records would do: a listing calls it once it is done, so that the
+    // first rename after it does not wait.
+    void Settle() const;
 
 private:
     struct Record {
         std::uint64_t hash;
         FileIdentity identity;
     };
-
-    void Settle() const;
 
     // One record per hash, in hash order.
     mutable std::vector<Record> m_settled;

@@ -435,4 +435,87 @@ TEST(FileList, TellsTheObserverAboutCommittedChangesOnly)
     }
 }
 
+// What the letter search must give, read entry by entry.
+int FindByReadingEvery(const FileList& list, int start, const CString& text)
+{
+    const int count = list.GetCount();
+    if (start < -1 || start >= count)
+        start = -1;
+    const std::string wanted = SortKey(text.Bytes(), list.Lean());
+    for (int step = 1; step <= count; ++step) {
+        const int index = (start + step) % count;
+        if (SortKey(list.GetText(index).Bytes(), list.Lean()).starts_with(wanted))
+            return index;
+    }
+    return FileList::LB_ERR;
+}
+
+// The search halves over the entries in key order, which every change keeps
+// up to date: after any mix of adds, appends, inserts, deletes, renames in
+// place and resets, in batches small and large, and names that tip the
+// folder's lean and so change every key, it finds what reading every entry
+// finds.
+TEST(FileList, SearchFindsWhatReadingEveryEntryFinds)
+{
+    const std::vector<std::string> names = {"a", "A", "ab", "b", "B.", "_", "\x83\x41",
+                                            Encoded(u8"ﾌｧｲﾙ", "CP932"), Encoded(u8"ｶﾞｲﾄﾞ.txt", "CP932")};
+    const std::vector<const char8_t*> searched = {u8"", u8"a", u8"A", u8"ab", u8"aa", u8"b", u8"ﾌ", u8"ア", u8"z"};
+    std::mt19937 random(1000000);
+    const auto pick = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    const auto name = [&] {
+        std::string text = names[pick(names.size())];
+        if (pick(2) == 0)
+            text += names[pick(names.size())];
+        return CString::FromBytes(text);
+    };
+    FileList list;
+    for (int step = 0; step < 1500; ++step) {
+        const int count = list.GetCount();
+        const int index = static_cast<int>(pick(static_cast<std::size_t>(count) + 1));
+        const int batch = pick(4) == 0 ? 40 + static_cast<int>(pick(20)) : 1 + static_cast<int>(pick(3));
+        std::string done;
+        switch (pick(count > 300 ? 7 : 6)) {
+        case 0:
+            done = "adds";
+            for (int i = 0; i < batch; ++i)
+                list.AddString(name());
+            break;
+        case 1:
+            done = "appends";
+            for (int i = 0; i < batch; ++i)
+                list.InsertString(-1, name());
+            break;
+        case 2:
+            done = "an insert";
+            list.InsertString(index, name());
+            break;
+        case 3:
+            done = "a delete";
+            list.DeleteString(index);
+            break;
+        case 4:
+            done = "a rename in place";
+            if (list.DeleteString(index) != FileList::LB_ERR)
+                list.InsertString(index, name());
+            break;
+        case 5:
+            done = "the last entry renamed by an append";
+            if (list.DeleteString(count - 1) != FileList::LB_ERR)
+                list.InsertString(-1, name());
+            break;
+        case 6:
+            done = "a reset";
+            list.ResetContent();
+            break;
+        }
+        for (int query = 0; query < 3; ++query) {
+            const int start = static_cast<int>(pick(static_cast<std::size_t>(list.GetCount()) + 3)) - 2;
+            const CString text(searched[pick(searched.size())]);
+            SCOPED_TRACE("step " + std::to_string(step) + " after " + done + ", from " + std::to_string(start) +
+                         " for \"" + text.Bytes() + "\"");
+            ASSERT_EQ(list.FindString(start, text), FindByReadingEvery(list, start, text));
+        }
+    }
+}
+
 }  // namespace

@@ -14,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QPaintEvent>
+#include <QRect>
 #include <QRegion>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdio>
@@ -174,6 +176,122 @@ TEST_F(FileListWalkTest, UndoAndRedoRedrawOnlyTheRowsTheyChange)
             EXPECT_EQ(seen.Structural(), 0);
             EXPECT_EQ(seen.scrolled.count(), 0);
             EXPECT_EQ(painted.Region(), rows);
+        }
+    });
+}
+
+// One key per character, as a keyboard or an input method sends them: a
+// character beyond the 16-bit range comes as its two halves together.
+void TypeCharacters(QWindow* window, const QString& text)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, text.mid(at, length), Qt::NoModifier);
+        at += length;
+    }
+}
+
+// Where every row stands and how far the list scrolls, as the view has it.
+struct Geometry {
+    std::vector<QRect> rows;
+    int verticalRange = 0;
+    int horizontalRange = 0;
+
+    bool operator==(const Geometry&) const = default;
+};
+
+// A renamed row is redrawn without laying the rows out again, first and last
+// rows too: every row takes the last row's size, so only a new size of the
+// last row moves the rows. Whatever the row and its new name, the rows stand
+// where a full layout puts them.
+TEST_F(FileListWalkTest, ARenamedRowLeavesTheRowsWhereALayoutPutsThem)
+{
+    constexpr int kCount = 40;
+    for (int i = 0; i < kCount; ++i)
+        MakeFile(Numbered(i));
+    struct Case {
+        const char* label;
+        int row;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"the first row", 0, "a"},
+        {"a row between", kCount / 2, "renamed"},
+        {"the last row, as tall", kCount - 1, "z"},
+        {"the last row, taller", kCount - 1, "\xF0\x9F\x98\x80\xF0\x9F\x8C\x8F"},
+        {"the last row, wider than the list", kCount - 1, std::string(120, 'w')},
+        {"the last row, back to a short name", kCount - 1, "y"},
+        {"the first row, wider than the list", 0, std::string(120, 'v')},
+    };
+    Run([&] {
+        ListFolder(m_dir);
+        const auto geometry = [this] {
+            Geometry now;
+            for (int row = 0; row < kCount; ++row)
+                now.rows.push_back(View()->visualRect(Row(row)));
+            now.verticalRange = View()->verticalScrollBar()->maximum();
+            now.horizontalRange = View()->horizontalScrollBar()->maximum();
+            return now;
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            dlg.m_fileList.SetCurSel(c.row);
+            QCoreApplication::processEvents();
+            scripted_modal::Expect([&c](const ScriptedRun& run) {
+                TypeCharacters(WindowOf(run), Q(c.typed));
+                PressKey(WindowOf(run), Qt::Key_Return);
+            });
+            PressKey(dlg, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(View()->model()->data(Row(c.row)).toString(), Q(c.typed + ".txt"));
+
+            const Geometry kept = geometry();
+            View()->doItemsLayout();
+            EXPECT_TRUE(kept == geometry()) << "row 0 at " << kept.rows[0].height() << " high, laid out "
+                                             << geometry().rows[0].height();
+        }
+    });
+}
+
+// Undo and redo of the first and the last entry, the rows a list view lays
+// every row out for when their text changes, redraw those rows alone.
+TEST_F(FileListWalkTest, UndoAndRedoAtEitherEndRedrawOnlyTheirRows)
+{
+    constexpr int kCount = 5;  // all in sight, so nothing scrolls
+    for (int i = 0; i < kCount; ++i)
+        MakeFile(Numbered(i));
+    struct Case {
+        const char* label;
+        int row;
+        int after;  // selected after the rename
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"the first entry", 0, 1, "first"},
+        {"the last entry", kCount - 1, 0, "last"},
+    };
+    Run([&] {
+        ListFolder(m_dir);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            ASSERT_TRUE(InSight(c.row));
+            dlg.m_fileList.SetCurSel(c.row);
+            QCoreApplication::processEvents();
+            scripted_modal::Expect([&c](const ScriptedRun& run) {
+                TypeText(WindowOf(run), c.typed);
+                PressKey(WindowOf(run), Qt::Key_Return);
+            });
+            PressKey(dlg, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(ViewSelection(), c.after);
+            const QRegion rows = QRegion(View()->visualRect(Row(c.row))) + View()->visualRect(Row(c.after));
+
+            for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y}) {
+                PaintedRegion painted(View()->viewport());
+                PressKey(dlg, key, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(painted.Region(), rows) << (key == Qt::Key_Z ? "undo" : "redo");
+            }
         }
     });
 }

@@ -69,18 +69,41 @@ bool ListBoxView::viewportEvent(QEvent* event)
 }
 
 // QListView lays out every row again when any row's text changes, which at
-// 1,000,000 entries is most of a rename's time. With uniform item sizes one
-// row's text moves no row: every row takes the size of a sample row (the
-// last one), so a row other than the first and the last is only redrawn.
+// 1,000,000 entries is most of a rename's time. With uniform item sizes no
+// row's text but the last one's moves any row: every row takes the size of
+// that sample row, measured at each layout. So one changed row is only
+// redrawn, unless it is the last and its new size would move the rows.
 void ListBoxView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
-    const int last = m_list.CommittedCount() - 1;
-    const bool oneInnerRow = topLeft == bottomRight && topLeft.row() > 0 && topLeft.row() < last;
-    if (uniformItemSizes() && oneInnerRow) {
+    if (uniformItemSizes() && topLeft == bottomRight && RowsKeepTheirPlaces(topLeft)) {
         QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
     QListView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void ListBoxView::doItemsLayout()
+{
+    QListView::doItemsLayout();
+    const int rows = m_model.rowCount();
+    m_sampleSize = rows > 0 ? sizeHintForIndex(m_model.index(rows - 1)) : QSize();
+}
+
+// The rows are as tall as the sample and reach across the view, wider only
+// where the sample is wider than that: a new size for the last row that
+// keeps its height, while neither it nor the old one is wider than the view,
+// moves nothing.
+bool ListBoxView::RowsKeepTheirPlaces(const QModelIndex& changed) const
+{
+    if (changed.row() != m_model.rowCount() - 1)
+        return true;
+    if (!m_sampleSize.isValid())
+        return false;
+    const QSize size = sizeHintForIndex(changed);
+    if (size == m_sampleSize)
+        return true;
+    const int across = viewport()->width() - 2 * spacing();
+    return size.height() == m_sampleSize.height() && size.width() <= across && m_sampleSize.width() <= across;
 }
 
 void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event)

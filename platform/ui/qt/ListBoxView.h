@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QListView>
+#include <QSize>
 #include <QString>
 
 class ListBoxView : public QListView {
@@ -29,6 +30,7 @@ protected:
     bool event(QEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
+    void doItemsLayout() override;
     bool viewportEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // Assistive technology hears of these through the announcer, once.
@@ -42,11 +44,14 @@ private:
     void ShowRow(const QModelIndex& index);
     void TakeViewSelection();
     int SearchTyped(const QString& search);
+    bool RowsKeepTheirPlaces(const QModelIndex& changed) const;
 
     FileList m_list;
     FileListItemModel m_model;
     bool m_showing = false;
     bool m_followQueued = false;
+    // The size every row took at the last layout, the last row's.
+    QSize m_sampleSize;
     QString m_typed;
     QElapsedTimer m_sinceTyped;
     SelectionAnnouncer m_announcer{*this};

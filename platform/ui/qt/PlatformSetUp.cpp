@@ -1,6 +1,7 @@
 #include "PlatformSetUp.h"
 
 #include "DialogUnits.h"
+#include "LargeBlockRelease.h"
 #include "RealModalLoop.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ CString ProgramNameFrom(const char* argv0)
 
 void SetUpPlatform(QApplication& app)
 {
+    SetUpLargeBlockRelease();
     // The windows are Japanese whatever the locale, so the toolkit's own
     // texts (OK, Cancel, the file dialogs) are too.
     static QTranslator translator;

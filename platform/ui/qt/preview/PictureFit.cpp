@@ -19,6 +19,16 @@ QSize FitWithin(QSize picture, QSize box)
     return picture.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+QImage FittedCopy(const QImage& view, QSize box)
+{
+    const QSize fitted = FitWithin(view.size(), box);
+    // Asked for the size it has, scaled() hands back view itself, still on
+    // the library's buffer.
+    if (fitted == view.size())
+        return view.copy();
+    return view.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 bool IsTooLarge(QSize picture)
 {
     if (picture.width() > kLongestSide || picture.height() > kLongestSide)

@@ -35,7 +35,7 @@ QImage FromBitmap(const libraw_processed_image_t& thumb, QSize box)
     if (thumb.colors != 3 || thumb.bits != 8)
         return {};
     const QImage view(thumb.data, thumb.width, thumb.height, thumb.width * 3, QImage::Format_RGB888);
-    return view.scaled(FitWithin(view.size(), box), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return FittedCopy(view, box);
 }
 
 }  // namespace

@@ -49,5 +49,5 @@ void LoadVideo(const PreviewFile& file, QSize box, PreviewResult& result)
     }
     const QImage frame(data->image_data_ptr, data->image_data_width, data->image_data_height,
                        data->image_data_width * 3, QImage::Format_RGB888);
-    result.picture = frame.scaled(FitWithin(frame.size(), box), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    result.picture = FittedCopy(frame, box);
 }
