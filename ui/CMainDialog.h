@@ -3,7 +3,7 @@
 
 #include "CDialog.h"
 #include "CListBox.h"
-#include "CPreviewWindow.h"
+#include "CPreview.h"
 #include "CString.h"
 #include "DroppedData.h"
 #include "EntryIdentities.h"
@@ -39,7 +39,7 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
-    CPreviewWindow m_preview;  // closed at the start of every run
+    CPreview m_preview;  // off at the start of every run
     // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
     // happened in and the file it moved.
     using Step = RenameStep<FolderHandle, FileIdentity>;

@@ -32,6 +32,36 @@ QFont DialogFont(const DialogTemplate& tmpl, const QScreen* screen)
     return font;
 }
 
+namespace {
+
+// Smaller than this, Japanese text cannot be read at all.
+constexpr int kSmallestPixels = 8;
+
+QSize DialogSize(const DialogTemplate& tmpl, const QFont& font, const DialogChrome& chrome)
+{
+    const BaseUnits units = MeasureBaseUnits(font);
+    // A menu bar is one line of the font and the style's margins.
+    const int menu = chrome.menuBar ? QFontMetrics(font).height() + 8 : 0;
+    return QSize(DialogUnitsToPixelsX(tmpl.cx, units), DialogUnitsToPixelsY(tmpl.cy, units) + menu) + chrome.frame;
+}
+
+}  // namespace
+
+QFont FittingDialogFont(const DialogTemplate& tmpl, const QScreen* screen, const DialogChrome& chrome)
+{
+    QFont font = DialogFont(tmpl, screen);
+    if (!screen)
+        return font;
+    const QSize area = screen->availableGeometry().size();
+    for (int pixels = font.pixelSize(); pixels > kSmallestPixels; --pixels) {
+        const QSize needed = DialogSize(tmpl, font, chrome);
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            break;
+        font.setPixelSize(pixels - 1);
+    }
+    return font;
+}
+
 BaseUnits MeasureBaseUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);
