@@ -94,9 +94,10 @@ void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
     m_runScope = new QObject(this);
     m_keyboard.emplace(dialog, *this, m_controls, [this](int id, Qt::FocusReason reason) { FocusControl(id, reason); });
     setWindowTitle(ToQString(tmpl.caption));
-    const QFont font = FittingDialogFont(tmpl, ScreenFor(parentWidget()), ChromeOf(tmpl, parentWidget()));
+    const FittedDialogFont fitted = FitDialogFont(tmpl, ScreenFor(parentWidget()), ChromeOf(tmpl, parentWidget()));
+    const QFont& font = fitted.font;
     setFont(font);
-    const BaseUnits units = MeasureBaseUnits(font);
+    const BaseUnits units = fitted.units;
 
     m_menuBar = tmpl.menuId != 0 ? BuildMenuBar(dialog, tmpl.menuId, this) : nullptr;
     if (m_menuBar)
