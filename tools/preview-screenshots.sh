@@ -38,7 +38,14 @@ e2e_wait_window 10 リネームするぞっ！ "$MAIN_WINDOW" || fail "no rename
 dialog=$FOUND_WINDOW
 e2e_poll 5 e2e_is_active "$dialog" || fail "the rename dialog is not active"
 e2e_type "夕日の海"
-sleep 1
+# The photo's sun in the rename dialog's pane, once it shows the picture.
+sun_shown()
+{
+    local count
+    count=$(e2e_pixels_near "$1" '#ffd25a' 6) || return 1
+    ((count >= 400 * dpi / 96))
+}
+e2e_poll 30 sun_shown "$dialog" || fail "the rename dialog's pane shows no photo"
 
 out=$top/docs/preview-$((dpi * 100 / 96))-percent.png
 e2e_shoot_together "$out" "$MAIN_WINDOW" "$dialog"

@@ -4,6 +4,7 @@
 #include "PreviewCache.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -154,8 +155,11 @@ void PreviewDecoder::ClearCache()
 {
     m_shared->cache.Clear();
     // The pictures were large blocks of their own, but the decoders leave
-    // many small ones behind in each thread's arena: give all of it back.
+    // many small ones behind in each thread's arena: give all of it back,
+    // now and once more after this turn of the event loop, when the panes
+    // and the answers still queued to them have let go of theirs.
     malloc_trim(0);
+    QTimer::singleShot(0, [] { malloc_trim(0); });
 }
 
 bool PreviewDecoder::Holds(const PreviewJob& job) const
@@ -189,13 +193,22 @@ void PreviewDecoder::Run(const std::shared_ptr<Shared>& shared, const std::share
 
         if (task.pass == Pass::Sharp)
             ++shared->decodesStarted;
-        const PreviewResult result = shared->load(task.job, task.pass);
+        PreviewResult result = shared->load(task.job, task.pass);
         lock.lock();
         self->doing.reset();
         if (shared->stop) {
             if (self->leftRunning)
                 LeftWorkerEnded();
             return;
+        }
+        if (!shared->current) {
+            // Turned off while it decoded: the picture is kept nowhere, and
+            // what the decode took goes back to the system like the rest.
+            result = PreviewResult{};
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+            continue;
         }
         if (task.pass == Pass::Sharp)
             shared->cache.Put(task.job, result);
