@@ -4,7 +4,6 @@
 #include "PreviewCache.h"
 
 #include <QMetaObject>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -155,11 +154,8 @@ void PreviewDecoder::ClearCache()
 {
     m_shared->cache.Clear();
     // The pictures were large blocks of their own, but the decoders leave
-    // many small ones behind in each thread's arena: give all of it back,
-    // now and once more after this turn of the event loop, when the panes
-    // and the answers still queued to them have let go of theirs.
+    // many small ones behind in each thread's arena: give all of it back.
     malloc_trim(0);
-    QTimer::singleShot(0, [] { malloc_trim(0); });
 }
 
 bool PreviewDecoder::Holds(const PreviewJob& job) const
