@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <fstream>
 #include <memory>
@@ -467,9 +469,10 @@ TEST(PreviewDecoder, OnlyTheNewestRequestIsShownAndASlowOneHoldsNothingBack)
     EXPECT_EQ(decoder.Started(), started) << "the one prepared ahead was decoded again";
 }
 
-// A file's own smaller picture shows first and the sharp one replaces it;
-// a smaller picture that comes after the sharp one, or one of a file no
-// longer wanted, is never shown.
+// A file's own smaller picture shows first and the sharp one replaces it.
+// One worker takes both passes of a file in turn: a second open of a file
+// whose read hangs would wait in the kernel where nothing can end it, and
+// keep the program from ending.
 TEST(PreviewDecoder, TheSmallerPictureComesFirstAndNeverAfterTheSharpOne)
 {
     struct Row {
@@ -480,7 +483,7 @@ TEST(PreviewDecoder, TheSmallerPictureComesFirstAndNeverAfterTheSharpOne)
     };
     const Row rows[] = {
         {"thumbnail, then the sharp picture", 0, 300, {"photo (quick)", "photo"}},
-        {"the sharp picture first: the thumbnail is dropped", 600, 0, {"photo"}},
+        {"a slow thumbnail: still first, the sharp decode waits for it", 300, 300, {"photo (quick)", "photo"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -490,19 +493,22 @@ TEST(PreviewDecoder, TheSmallerPictureComesFirstAndNeverAfterTheSharpOne)
             while (timer.elapsed() < ms)
                 std::this_thread::yield();
         };
-        ScriptedPreviewDecoder decoder(
-            [&](const std::string&) {
-                pause(row.sharpMs);
-                return QImage(4, 4, QImage::Format_RGB32);
-            },
-            [&](const std::string&) {
-                pause(row.quickMs);
-                return QImage(2, 2, QImage::Format_RGB32);
-            });
+        std::atomic<int> atTheFile{0};
+        std::atomic<int> most{0};
+        auto decode = [&](int ms, int size) {
+            const int now = ++atTheFile;
+            most = std::max(most.load(), now);
+            pause(ms);
+            --atTheFile;
+            return QImage(size, size, QImage::Format_RGB32);
+        };
+        ScriptedPreviewDecoder decoder([&](const std::string&) { return decode(row.sharpMs, 4); },
+                                       [&](const std::string&) { return decode(row.quickMs, 2); });
         decoder.Request("photo");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !decoder.Busy(); }, 5000));
         QCoreApplication::processEvents();
         EXPECT_EQ(decoder.Shown(), row.shown);
+        EXPECT_EQ(most.load(), 1) << "both passes were at the file at once";
     }
 }
 

@@ -70,6 +70,32 @@ struct PreviewDecoder::Shared {
             return worker->doing && worker->doing->pass == pass && worker->doing->job == job;
         });
     }
+    // Whether a worker is at either pass of job.
+    bool Busy(const PreviewJob& job) const
+    {
+        return std::any_of(workers.begin(), workers.end(),
+                           [&](const std::shared_ptr<Worker>& worker) { return worker->doing && worker->doing->job == job; });
+    }
+    // The most wanted task whose file no worker is at. One file is decoded by
+    // one worker at a time: a second open of a file whose read hangs (a card
+    // failing, a FUSE server that does not answer) waits in the kernel where
+    // nothing can end it, and would keep the process from ending with it.
+    std::deque<Task>::iterator NextRunnable()
+    {
+        return std::find_if(tasks.begin(), tasks.end(), [this](const Task& task) { return !Busy(task.job); });
+    }
+    // The files waiting that a worker could start on now.
+    std::size_t RunnableFiles() const
+    {
+        std::vector<const PreviewJob*> files;
+        for (const Task& task : tasks) {
+            if (Busy(task.job))
+                continue;
+            if (std::none_of(files.begin(), files.end(), [&](const PreviewJob* file) { return *file == task.job; }))
+                files.push_back(&task.job);
+        }
+        return files.size();
+    }
     std::size_t Idle() const
     {
         return static_cast<std::size_t>(std::count_if(workers.begin(), workers.end(),
@@ -110,7 +136,7 @@ PreviewDecoder::~PreviewDecoder()
 void PreviewDecoder::StaffLocked()
 {
     std::size_t idle = m_shared->Idle();
-    while (m_shared->tasks.size() > idle && m_shared->workers.size() < kMostWorkers) {
+    while (m_shared->RunnableFiles() > idle && m_shared->workers.size() < kMostWorkers) {
         auto worker = std::make_shared<Worker>();
         worker->thread = std::thread([shared = m_shared, worker] { Run(shared, worker); });
         m_shared->workers.push_back(std::move(worker));
@@ -179,11 +205,12 @@ void PreviewDecoder::Run(const std::shared_ptr<Shared>& shared, const std::share
     LowerThisThread();
     std::unique_lock lock(shared->mutex);
     for (;;) {
-        shared->wake.wait(lock, [&shared] { return shared->stop || !shared->tasks.empty(); });
+        shared->wake.wait(lock, [&shared] { return shared->stop || shared->NextRunnable() != shared->tasks.end(); });
         if (shared->stop)
             return;
-        const Task task = shared->tasks.front();
-        shared->tasks.pop_front();
+        const auto next = shared->NextRunnable();
+        const Task task = *next;
+        shared->tasks.erase(next);
         self->doing = task;
         lock.unlock();
 
@@ -192,6 +219,8 @@ void PreviewDecoder::Run(const std::shared_ptr<Shared>& shared, const std::share
         PreviewResult result = shared->load(task.job, task.pass);
         lock.lock();
         self->doing.reset();
+        // The file's other pass may wait for this worker to be done with it.
+        shared->wake.notify_all();
         if (shared->stop) {
             if (self->leftRunning)
                 LeftWorkerEnded();
