@@ -8,23 +8,32 @@
 //     closed and nothing decoding;
 //   - holding the down arrow through 1,000 photos: decodes started, and the
 //     time from the last key to the last entry's picture;
-//   - memory with the preview open on a 100,000-entry list, against closed.
+//   - memory with the preview open on a 100,000-entry list, against closed;
+//   - a phone's HEIC selected: its own smaller picture on show, against
+//     heif-thumbnailer making a picture of the same thumbnail;
+//   - key to paint in the rename dialog while two HEIC decodes run at the
+//     preview workers' priority, against the same decodes at the interface's
+//     priority and against nothing decoding (95th percentile of 60 keys).
 // The main window runs on the offscreen platform with real key events.
 
 #include "BenchMainWindow.h"
 #include "BenchPlatform.h"
 #include "CMainDialog.h"
+#include "ControlLookup.h"
 #include "PreviewProbe.h"
 #include "ProcessStats.h"
 #include "ScriptedModal.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +41,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -244,15 +254,156 @@ void Memory(const std::string& folder, int entries)
     std::printf("  preview closed (reference): %6.1f MiB\n", closedKiB / 1024.0);
 }
 
+
+double Percentile95(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[(values.size() * 95 + 99) / 100 - 1];
+}
+
+// Each HEIC in turn, not prepared ahead: the preview turned on with the
+// selection on it, and the time until the main window's pane shows a picture
+// of it (its thumbnail), and until the sharp one.
+void FirstPictureOfHeic(const std::string& folder, const std::string& heic, int count)
+{
+    std::vector<double> first, sharp;
+    WithMainWindow(folder, [&](CMainDialog& dlg, QWindow* window) {
+        for (int i = 1; i < count; ++i) {
+            QTest::keyClick(window, Qt::Key_Down);
+            const Clock::time_point start = Clock::now();
+            QTest::keyClick(window, Qt::Key_F3);
+            QWidget* pane = PreviewPaneOf(WidgetOf(dlg));
+            if (!pane)
+                break;
+            WaitFor([&] { return !PaneShows(pane).blank; }, 20000);
+            first.push_back(MillisecondsSince(start));
+            WaitFor(Settled);
+            sharp.push_back(MillisecondsSince(start));
+            QTest::keyClick(window, Qt::Key_F3);  // off: nothing kept
+        }
+    });
+    std::vector<double> reference;
+    const std::string out = folder + "/thumbnail.png";
+    for (int i = 0; i < 5; ++i) {
+        const std::string command = "heif-thumbnailer -s 512 '" + heic + "' '" + out + "' 2>/dev/null";
+        double ms = 0;
+        const int status = [&] {
+            const Clock::time_point start = Clock::now();
+            const int result = std::system(command.c_str());
+            ms = MillisecondsSince(start);
+            return result;
+        }();
+        if (status != 0)
+            break;
+        reference.push_back(ms);
+    }
+    std::printf("A phone's HEIC (4000 x 1848, 512 x 236 thumbnail) selected, median of %zu:\n", first.size());
+    std::printf("  its first picture shown:  %8.1f ms  (the sharp one: %.1f ms)\n", Median(first), Median(sharp));
+    if (reference.empty())
+        std::printf("  heif-thumbnailer (reference): not installed\n");
+    else
+        std::printf("  heif-thumbnailer -s 512 (reference): %6.1f ms\n", Median(reference));
+}
+
+// Each key posted as the window system would deliver it, timed until the
+// field it changed has painted.
+std::vector<double> KeysToPaint(QWidget* field, int keys)
+{
+    struct PaintSeen : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted = true;
+            return false;
+        }
+    } seen;
+    field->installEventFilter(&seen);
+    std::vector<double> times;
+    for (int i = 0; i < keys; ++i) {
+        const QString ch(QChar(u'a' + i % 26));
+        seen.painted = false;
+        const Clock::time_point start = Clock::now();
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch));
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch));
+        QElapsedTimer limit;
+        limit.start();
+        while (!seen.painted && limit.elapsed() < 2000)
+            QCoreApplication::processEvents();
+        times.push_back(MillisecondsSince(start));
+        // A person types about 8 keys a second.
+        QTest::qWait(120);
+    }
+    field->removeEventFilter(&seen);
+    return times;
+}
+
+// Key to paint in the rename dialog, with decoders of the HEIC running on
+// both cores at nice (the preview's workers run at 19), or none.
+double KeyToPaintP95(const std::string& folder, const std::string& heic, int decoders, int nice)
+{
+    constexpr int kKeys = 60;
+    std::vector<double> times;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> running;
+    for (int i = 0; i < decoders; ++i)
+        running.emplace_back([&] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
+            while (!stop)
+                LoadPreviewFile(heic, kBox);
+        });
+    WithMainWindow(folder, [&](CMainDialog&, QWindow* window) {
+        scripted_modal::Expect([&](const ScriptedRun& run) {
+            if (QWidget* field = QApplication::focusWidget())
+                times = KeysToPaint(field, kKeys);
+            QTest::keyClick(run.window->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    stop = true;
+    for (std::thread& thread : running)
+        thread.join();
+    return Percentile95(times);
+}
+
+void KeyToPaintWhileHeicDecodes(const std::string& folder, const std::string& heic)
+{
+    const double workers = KeyToPaintP95(folder, heic, 2, 19);
+    const double same = KeyToPaintP95(folder, heic, 2, 0);
+    const double none = KeyToPaintP95(folder, heic, 0, 0);
+    std::printf("Key to paint in the rename dialog, 95th percentile of 60 keys (one 60 Hz frame: 16.7 ms):\n");
+    std::printf("  two HEIC decodes at the workers' nice 19: %6.2f ms\n", workers);
+    std::printf("  the same at the interface's priority:     %6.2f ms\n", same);
+    std::printf("  nothing decoding (reference):             %6.2f ms\n", none);
+}
+
 }  // namespace
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
     StartBenchPlatform();
     char base[] = "/tmp/sorabun-preview-bench-XXXXXX";
     if (!::mkdtemp(base))
         return 1;
     const std::string root = base;
+    const std::string heicFolder = MakeFolder(root, "heic");
+    const std::string heic = heicFolder + "/h00.heic";
+    std::filesystem::copy_file(SORABUN_CAMERA_SAMPLES "/Samsung_Galaxy_S24_FE.heic", heic);
+    for (int i = 1; i < 8; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/h%02d.heic", i);
+        ::link(heic.c_str(), (heicFolder + name).c_str());
+    }
+    FirstPictureOfHeic(heicFolder, heic, 8);
+    std::fflush(stdout);
+    KeyToPaintWhileHeicDecodes(heicFolder, heic);
+    std::fflush(stdout);
+    // `preview_bench heic` measures these alone.
+    if (argc > 1 && std::string(argv[1]) == "heic") {
+        std::filesystem::remove_all(root);
+        return 0;
+    }
+
     const std::string photo = root + "/photo.jpg";
     std::printf("making a 6000 x 4000 JPEG...\n");
     std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include "TimeSortList.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -160,6 +161,25 @@ std::optional<FileTicks> ExifShotTime(std::string_view dateTime, std::string_vie
     if (const auto east = OffsetSeconds(Trimmed(offset)))
         return Ticks(UtcSeconds(*civil) - *east, fraction);
     return Ticks(LocalSeconds(*civil), fraction);
+}
+
+std::optional<std::string> CameraClockText(std::string_view dateTime, std::string_view offset)
+{
+    std::string_view rest;
+    const std::optional<Civil> civil = ParseCivil(Trimmed(dateTime), rest);
+    if (!civil || !Trimmed(rest).empty())
+        return std::nullopt;
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", civil->year, civil->month, civil->day,
+                  civil->hour, civil->minute, civil->second);
+    const std::optional<std::int64_t> east = OffsetSeconds(Trimmed(offset));
+    if (!east)
+        return std::string(text);
+    const std::int64_t minutes = (*east < 0 ? -*east : *east) / 60;
+    char zone[16];
+    std::snprintf(zone, sizeof zone, " %c%02d:%02d", *east < 0 ? '-' : '+', static_cast<int>(minutes / 60),
+                  static_cast<int>(minutes % 60));
+    return std::string(text) + zone;
 }
 
 std::optional<FileTicks> IsoCreationTime(std::string_view text)

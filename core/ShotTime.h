@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,13 @@
 // ignored.
 std::optional<FileTicks> ExifShotTime(std::string_view dateTime, std::string_view subSec = {},
                                       std::string_view offset = {});
+
+// The time as the camera's clock showed it, for a person to read:
+// "2024:05:03 15:47:53" with offset "-05:00" -> "2024/05/03 15:47:53 -05:00",
+// without an offset just the clock time. Whatever zone this machine is in,
+// the photo says what the camera said. nullopt where ExifShotTime gives none;
+// a malformed offset is left out.
+std::optional<std::string> CameraClockText(std::string_view dateTime, std::string_view offset = {});
 
 // A container's creation time as libavformat gives it,
 // "2024-05-01T01:20:30.000000Z", or with an offset "+09:00"; without either

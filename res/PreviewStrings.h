@@ -1,8 +1,7 @@
 #pragma once
-// The preview window's texts: its title, the one line that says why a file
+// The preview's texts: the one line that says why a file
 // shows no picture, and the words of the line under the picture.
 
-inline constexpr const char8_t* kPreviewTitle = u8"プレビュー";
 
 inline constexpr const char8_t* kPreviewGone = u8"ファイルが見つかりません";
 inline constexpr const char8_t* kPreviewUnreadable = u8"ファイルを読めません";

@@ -14,9 +14,6 @@ pattern='\bsleep_(for|until)\b|\b(u|nano)?sleep[[:space:]]*\(|\bq(Sleep|Wait)[[:
 cd "$source"
 # WaitUntil itself lets a moment pass between two checks.
 allowed=(tests/support/WaitUntil.cpp)
-# The preview's tests still wait for fixed times; they are being reworked
-# beside the preview panes and learn WaitUntil with that work.
-allowed+=(tests/ui/PreviewWindowTest.cpp tests/platform/ui/Preview*Test.cpp)
 found=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" tests | grep -vE '^[^:]*:[0-9]+:[[:space:]]*//' || true)
 for file in "${allowed[@]}"; do
     [ -n "$found" ] || break

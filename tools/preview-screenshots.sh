@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the README's pictures of the preview from the real program under Xvfb
-# with jwm: the main window, the rename dialog over it and the preview beside
-# them, at 100% (docs/preview-100-percent.png, a 1920 x 1080 screen) and at
+# with jwm: the main window and the rename dialog over it, each with its
+# preview pane, at 100% (docs/preview-100-percent.png, a 1920 x 1080 screen) and at
 # 200% (docs/preview-200-percent.png, 3840 x 2160 at Xft.dpi 192).
 #   tools/preview-screenshots.sh [build folder]      (default: build)
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,17 +33,22 @@ e2e_set_dpi "$dpi"
 e2e_start_app
 e2e_number_and_scan "$dir"
 e2e_keys F3
-e2e_wait_window 10 プレビュー || fail "no preview"
-preview=$FOUND_WINDOW
 e2e_keys Return
 e2e_wait_window 10 リネームするぞっ！ "$MAIN_WINDOW" || fail "no rename dialog"
 dialog=$FOUND_WINDOW
 e2e_poll 5 e2e_is_active "$dialog" || fail "the rename dialog is not active"
 e2e_type "夕日の海"
-sleep 1
+# The photo's sun in the rename dialog's pane, once it shows the picture.
+sun_shown()
+{
+    local count
+    count=$(e2e_pixels_near "$1" '#ffd25a' 6) || return 1
+    ((count >= 400 * dpi / 96))
+}
+e2e_poll 30 sun_shown "$dialog" || fail "the rename dialog's pane shows no photo"
 
 out=$top/docs/preview-$((dpi * 100 / 96))-percent.png
-e2e_shoot_together "$out" "$MAIN_WINDOW" "$dialog" "$preview"
+e2e_shoot_together "$out" "$MAIN_WINDOW" "$dialog"
 e2e_keys Escape
 e2e_poll 5 e2e_window_gone "$dialog" || fail "the rename dialog did not close"
 e2e_keys Escape

@@ -94,6 +94,11 @@ BOOL CMainDialog::OnInitDialog()
     GetDlgItem(IDC_EXT_KEEP)->SendMessage(BM_SETCHECK, BST_CHECKED, 0);
     UpdateEditMenu();
 
+    // The preview shows the selected entry, in the folder the rename takes it from.
+    m_preview.TurnOff();
+    m_preview.Follow(m_fileList, [this]() -> const FolderHandle& { return m_listFolder; });
+    m_preview.ShowIn(*this);
+
     DragAcceptFiles(TRUE);
     if (m_startPlan.action != OpenAction::Nothing)
         PostMessage(WM_COMMAND, ID_OPEN_GIVEN_PATHS);
@@ -313,6 +318,7 @@ void CMainDialog::OnRename()
     dlgRename.m_folder = m_listFolder;
     dlgRename.m_oldFile = m_listedFiles.Find(oldName);
     dlgRename.m_sequence = index + 1;
+    dlgRename.m_preview = &m_preview;
 
     if (dlgRename.DoModal() == IDOK) {
         // In place, unsorted: the list stays in the order being worked through.
@@ -340,23 +346,22 @@ void CMainDialog::OnAbout()
     dlgAbout.DoModal();
 }
 
-// Menu 32775 and F3, here and in the rename dialog. The preview follows the
-// list's selection, which is the rename dialog's file while that is open,
-// inside the list's folder, where the rename takes it.
+// Menu 32775 and F3, here and in the rename dialog: both windows show their
+// pane, or neither does. The panes follow the list's selection, which is the
+// rename dialog's file while that is open.
 void CMainDialog::OnViewPreview()
 {
-    if (m_preview.IsOpen())
-        m_preview.Close();
+    if (m_preview.IsOn())
+        m_preview.TurnOff();
     else
-        m_preview.Open(
-            *this, m_fileList, [this]() -> const FolderHandle& { return m_listFolder; }, [this] { CheckPreviewItem(); });
+        m_preview.TurnOn();
     CheckPreviewItem();
 }
 
 void CMainDialog::CheckPreviewItem()
 {
     if (CMenu* menu = GetMenu())
-        menu->CheckMenuItem(ID_VIEW_PREVIEW, MF_BYCOMMAND | (m_preview.IsOpen() ? MF_CHECKED : MF_UNCHECKED));
+        menu->CheckMenuItem(ID_VIEW_PREVIEW, MF_BYCOMMAND | (m_preview.IsOn() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 // Ctrl+Z outside the edit fields, and the menu item. The file the step moved,

@@ -7,7 +7,7 @@
 
 #include "CDialog.h"
 #include "CListBox.h"
-#include "CPreviewWindow.h"
+#include "CPreview.h"
 #include "CString.h"
 #include "DroppedData.h"
 #include "EntryIdentities.h"
@@ -42,7 +42,7 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     HICON m_hIcon;
-    CPreviewWindow m_preview;  // closed at the start of every run
+    CPreview m_preview;  // off at the start of every run
     // The renames of this run, for Ctrl+Z and Ctrl+Y, each with the folder it
     // happened in and the file it moved.
     HistoryStep::History m_history;

@@ -52,6 +52,8 @@ void CRenameDialog::DoDataExchange(CDataExchange* pDX)
 BOOL CRenameDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (m_preview)
+        m_preview->ShowIn(*this);
     UpdateData(TRUE);
 
     switch (m_extMode) {

@@ -4,6 +4,7 @@
 
 #include "CButton.h"
 #include "CDialog.h"
+#include "CPreview.h"
 #include "CString.h"
 #include "FileIdentity.h"
 #include "FolderHandle.h"
@@ -37,6 +38,8 @@ public:
     CString m_extension;
     BOOL m_autoNumber;
     CString m_newName;
+    // The preview, whose pane this dialog shows while it is on; none by default.
+    CPreview* m_preview = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -71,7 +71,7 @@ std::string TagText(const Exiv2::ExifData& exif, std::uint16_t tag)
     return found->toString();
 }
 
-std::optional<FileTicks> FromImage(ImagePointer image)
+std::optional<ExifTimeTexts> TextsOf(ImagePointer image)
 {
     if (!image.get())
         return std::nullopt;
@@ -82,8 +82,19 @@ std::optional<FileTicks> FromImage(ImagePointer image)
     constexpr std::uint16_t kDateTimeOriginal = 0x9003;
     constexpr std::uint16_t kOffsetTimeOriginal = 0x9011;
     constexpr std::uint16_t kSubSecTimeOriginal = 0x9291;
-    return ExifShotTime(TagText(exif, kDateTimeOriginal), TagText(exif, kSubSecTimeOriginal),
-                        TagText(exif, kOffsetTimeOriginal));
+    return ExifTimeTexts{TagText(exif, kDateTimeOriginal), TagText(exif, kSubSecTimeOriginal),
+                         TagText(exif, kOffsetTimeOriginal)};
+}
+
+std::optional<FileTicks> FromTexts(const ExifTimeTexts& texts)
+{
+    return ExifShotTime(texts.dateTime.value_or(""), texts.subSec.value_or(""), texts.offset.value_or(""));
+}
+
+std::optional<FileTicks> FromImage(ImagePointer image)
+{
+    const std::optional<ExifTimeTexts> texts = TextsOf(std::move(image));
+    return texts ? FromTexts(*texts) : std::nullopt;
 }
 
 bool IsVideoName(std::string_view path)
@@ -136,26 +147,27 @@ VideoFacts FromContainer(const std::string& path, bool withDuration)
     return facts;
 }
 
-std::optional<FileTicks> FromTexts(const ExifTimeTexts& texts)
-{
-    return ExifShotTime(texts.dateTime.value_or(""), texts.subSec.value_or(""), texts.offset.value_or(""));
-}
-
-std::optional<FileTicks> FromExiv2File(const std::string& path)
+std::optional<ExifTimeTexts> Exiv2FileTexts(const std::string& path)
 {
     QuietLibraries();
     std::lock_guard lock(Exiv2Lock());
     try {
-        return FromImage(Exiv2::ImageFactory::open(path));
+        return TextsOf(Exiv2::ImageFactory::open(path));
     } catch (...) {
         // Not an image exiv2 knows, or a broken one: no shot time.
         return std::nullopt;
     }
 }
 
+std::optional<FileTicks> FromExiv2File(const std::string& path)
+{
+    const std::optional<ExifTimeTexts> texts = Exiv2FileTexts(path);
+    return texts ? FromTexts(*texts) : std::nullopt;
+}
+
 // The EXIF walk reads a few KiB where exiv2 parses every maker note; exiv2
 // still reads what the walk does not know or cannot follow.
-std::optional<FileTicks> FromImageFile(const std::string& path)
+std::optional<ExifTimeTexts> ImageFileTexts(const std::string& path)
 {
     // Non-blocking, so that a FIFO that took a photo's name answers at once;
     // neither it nor a device has a header to read.
@@ -171,8 +183,14 @@ std::optional<FileTicks> FromImageFile(const std::string& path)
     const std::optional<ExifTimeTexts> texts = FindExifTimes(bytes);
     close(fd);
     if (texts)
-        return FromTexts(*texts);
-    return FromExiv2File(path);
+        return texts;
+    return Exiv2FileTexts(path);
+}
+
+std::optional<FileTicks> FromImageFile(const std::string& path)
+{
+    const std::optional<ExifTimeTexts> texts = ImageFileTexts(path);
+    return texts ? FromTexts(*texts) : std::nullopt;
 }
 
 }  // namespace
@@ -189,6 +207,11 @@ std::optional<FileTicks> ReadShotTime(const std::string& nativePath)
 std::optional<FileTicks> ReadImageFileShotTime(const std::string& nativePath)
 {
     return FromImageFile(nativePath);
+}
+
+std::optional<ExifTimeTexts> ReadImageFileShotTexts(const std::string& nativePath)
+{
+    return ImageFileTexts(nativePath);
 }
 
 VideoFacts ReadVideoFacts(const std::string& nativePath)

@@ -7,6 +7,7 @@
 // read (and a stream's first packets where its header states no duration). Each call works on
 // its own file and may run on any thread, beside calls on other threads.
 
+#include "ExifTimes.h"
 #include "ShotTime.h"
 #include "VideoFacts.h"
 
@@ -24,6 +25,9 @@ std::optional<FileTicks> ReadImageShotTime(const unsigned char* data, std::size_
 // The same, for a path whose name says nothing of its kind (an open file's
 // /proc/self/fd name): the caller knows whether it is an image or a video.
 std::optional<FileTicks> ReadImageFileShotTime(const std::string& nativePath);
+
+// The three texts themselves, for showing the camera's own clock time.
+std::optional<ExifTimeTexts> ReadImageFileShotTexts(const std::string& nativePath);
 
 // exiv2 alone, without the EXIF walk: what the walk must agree with.
 std::optional<FileTicks> ReadExiv2ShotTime(const std::string& nativePath);

@@ -76,6 +76,42 @@ TEST_F(ShotTimeInTokyo, ExifTimesReadWithSubSecondsAndZone)
     }
 }
 
+// What the facts line shows: the camera's own clock, whatever zone the
+// machine runs in, and its offset where the photo has one.
+TEST(ShotTime, CameraClockTextKeepsTheCamerasTimeAndOffset)
+{
+    const struct {
+        const char* label;
+        const char* dateTime;
+        const char* offset;
+        std::optional<std::string> expected;
+    } rows[] = {
+        {"west of UTC", "2024:05:03 15:47:53", "-05:00", "2024/05/03 15:47:53 -05:00"},
+        {"east, half hour", "2024:05:03 15:47:53", "+05:30", "2024/05/03 15:47:53 +05:30"},
+        {"offset without colon", "2024:05:03 15:47:53", "+0900", "2024/05/03 15:47:53 +09:00"},
+        {"UTC itself", "2024:05:03 15:47:53", "+00:00", "2024/05/03 15:47:53 +00:00"},
+        {"no offset: clock time alone", "2024:05:03 15:47:53", "", "2024/05/03 15:47:53"},
+        {"malformed offset left out", "2024:05:03 15:47:53", "JST", "2024/05/03 15:47:53"},
+        {"padded with spaces", "2024:05:03 15:47:53  ", " -05:00", "2024/05/03 15:47:53 -05:00"},
+        {"all zero", "0000:00:00 00:00:00", "+09:00", std::nullopt},
+        {"garbage", "yesterday", "", std::nullopt},
+    };
+    // The zone must not move the text: run under one far from any offset above.
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "Pacific/Kiritimati", 1);
+    tzset();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(CameraClockText(row.dateTime, row.offset), row.expected);
+    }
+    if (zone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
 TEST(ShotTime, ContainerCreationTimes)
 {
     const struct {

@@ -916,3 +916,28 @@ EOF
         fail "fcitx5 did not answer on the session bus within 15 s (see $E2E_LOG_DIR/fcitx5.log)"
     e2e_app_as_user fcitx
 }
+
+# The preview's walk: ten photos in folder $1, each of one colour but the
+# first, a.jpg, stored lying on its side (EXIF orientation 6, left half red):
+# upright, red is above yellow. PHOTO_COLOURS names the colour of each photo
+# after a.jpg, in the list's order.
+PHOTO_COLOURS=(lime blue magenta cyan '#FF8000' '#800080' '#008080' '#808000' '#FF0080')
+
+e2e_make_preview_photos()
+{
+    local dir=$1 i names=(b c d e f g h i j)
+    mkdir "$dir" || fail "cannot make $dir"
+    convert -size 600x400 xc:yellow -fill red -draw 'rectangle 0,0 299,399' "$dir/a.jpg" || fail "convert"
+    exiftool -q -overwrite_original -n -Orientation=6 "$dir/a.jpg" || fail "exiftool"
+    for i in "${!names[@]}"; do
+        convert -size 600x400 "xc:${PHOTO_COLOURS[i]}" "$dir/${names[i]}.jpg" || fail "convert"
+    done
+}
+
+# How many pixels of the picture $1, cropped to geometry $2 (or whole), are
+# within 8 percent of the colour $3.
+e2e_shot_pixels_near()
+{
+    convert "$1" ${2:+-crop "$2" +repage} -fuzz 8% -fill black +opaque "$3" -fill white -opaque "$3" \
+        -format '%[fx:round(mean*w*h)]' info: 2> /dev/null
+}

@@ -1,77 +1,86 @@
 #!/bin/bash
-# The walk with the preview open: three photos renamed by keys while the
-# preview stands beside the main window. The preview never takes the
-# activation, shows a photo whose EXIF orientation is 6 upright, and shows the
-# next photo after each Enter.
+# The walk through ten photos with the preview on (F3): each rename dialog
+# shows the photo it renames beside the name, its own and no other (the
+# first, stored with EXIF orientation 6, upright), the keyboard never leaves
+# the walk, and the main window and every rename dialog lie whole on the
+# screen.
 source "$(dirname "$0")/lib.sh" "$@"
+# Ten renames with a look at each: about 30 s.
+APP_TIME_LIMIT=100
 
 dir=$E2E_TMP/photos
-mkdir "$dir" || fail "cannot make $dir"
-# Stored lying on its side, left half red: upright, red is on top.
-convert -size 600x400 xc:yellow -fill red -draw 'rectangle 0,0 299,399' "$dir/a.jpg" || fail "convert"
-exiftool -q -overwrite_original -n -Orientation=6 "$dir/a.jpg" || fail "exiftool"
-convert -size 600x400 xc:lime "$dir/b.jpg" || fail "convert"
-convert -size 600x400 xc:blue "$dir/c.jpg" || fail "convert"
+e2e_make_preview_photos "$dir"
+read -r SCREEN_W SCREEN_H <<< "${E2E_SCREEN/x/ }"
 
-# The colour at a fraction of the preview's picture area, by its strongest channels.
-preview_colour()
+# Window $1, with its frame, lies whole on the screen; $2 names it.
+expect_on_screen()
 {
-    local shot=$E2E_TMP/preview.png fraction=$1 w h x y pixel
-    import -window "$PREVIEW" "$shot" 2> /dev/null || return 1
-    read -r w h < <(identify -format '%w %h' "$shot")
-    x=$((w / 2))
-    # The picture area ends above the two lines of facts.
-    y=$(awk -v h="$h" -v f="$fraction" 'BEGIN { printf "%d", (h - 60) * f }')
-    pixel=$(convert "$shot" -format "%[fx:round(255*p{$x,$y}.r)] %[fx:round(255*p{$x,$y}.g)] %[fx:round(255*p{$x,$y}.b)]" info:)
-    awk '{ r = $1 > 160; g = $2 > 160; b = $3 > 160
-           if (r && g && !b) print "yellow"; else if (r && !g && !b) print "red";
-           else if (!r && g && !b) print "green"; else if (!r && !g && b) print "blue"; else print "other" }' <<< "$pixel"
+    local frame x y w h
+    frame=$(e2e_frame_of "$1")
+    read -r x y w h <<< "$(e2e_geometry "${frame:-$1}")"
+    [[ -n $w ]] || fail "$2: no geometry"
+    ((x >= 0 && y >= 0 && x + w <= SCREEN_W && y + h <= SCREEN_H)) ||
+        fail "$2 ($x,$y ${w}x$h) reaches past the ${SCREEN_W}x$SCREEN_H screen"
 }
 
-preview_shows()
+SHOT=$E2E_TMP/dialog.png
+
+# The rename dialog's picture shows plenty of colour $1 and little of $2, the
+# previous photo's.
+dialog_shows()
 {
-    [[ $(preview_colour "$1") == "$2" ]]
+    local own other
+    import -window "$RENAME_DIALOG" "$SHOT" 2> /dev/null || return 1
+    own=$(e2e_shot_pixels_near "$SHOT" "" "$1") || return 1
+    other=$(e2e_shot_pixels_near "$SHOT" "" "$2") || return 1
+    ((own >= 5000 && other < 200))
 }
 
-# $1 names the moment; the photo on show must be upright a.jpg (tall: red
-# above yellow) or a wide one of one colour, seen near the middle.
-expect_preview()
+# The first photo upright: more red than yellow in the upper half of the
+# dialog's picture, more yellow than red in the lower half.
+dialog_shows_upright()
 {
-    local when=$1 top=$2 bottom=$3 above=0.3 below=0.7
-    [[ $top == "$bottom" ]] && above=0.45 below=0.55
-    e2e_poll 5 preview_shows $above "$top" || fail "$when: the preview's upper half is $(preview_colour $above), not $top"
-    e2e_poll 5 preview_shows $below "$bottom" || fail "$when: the preview's lower half is $(preview_colour $below), not $bottom"
+    local w h upper lower red_up yellow_up red_down yellow_down
+    import -window "$RENAME_DIALOG" "$SHOT" 2> /dev/null || return 1
+    read -r w h < <(identify -format '%w %h' "$SHOT")
+    upper="${w}x$((h / 2))+0+0"
+    lower="${w}x$((h / 2))+0+$((h / 2))"
+    red_up=$(e2e_shot_pixels_near "$SHOT" "$upper" red)
+    yellow_up=$(e2e_shot_pixels_near "$SHOT" "$upper" yellow)
+    red_down=$(e2e_shot_pixels_near "$SHOT" "$lower" red)
+    yellow_down=$(e2e_shot_pixels_near "$SHOT" "$lower" yellow)
+    ((red_up >= 2000 && red_up > 4 * yellow_up && yellow_down >= 2000 && yellow_down > 4 * red_down))
 }
 
 e2e_start_session
 e2e_start_app
 e2e_number_and_scan "$dir"
+expect_on_screen "$MAIN_WINDOW" "the main window"
 
 e2e_keys F3
-e2e_wait_window 10 プレビュー || fail "no window titled 'プレビュー' within 10 s of F3"
-PREVIEW=$FOUND_WINDOW
-sleep 0.5
-e2e_is_active "$MAIN_WINDOW" || fail "the main window lost the activation when the preview opened"
-read -r mx my mw mh < <(e2e_geometry "$MAIN_WINDOW")
-read -r px py pw ph < <(e2e_geometry "$PREVIEW")
-((px >= mx + mw || px + pw <= mx || py >= my + mh)) || fail "the preview ($px,$py ${pw}x$ph) covers the main window ($mx,$my ${mw}x$mh)"
-expect_preview "opened on a.jpg (EXIF orientation 6)" red yellow
+e2e_is_active "$MAIN_WINDOW" || fail "the main window lost the activation to F3"
+expect_on_screen "$MAIN_WINDOW" "the main window with its pane"
 
-expected=(green blue red)
-for round in 1 2 3; do
-    e2e_rename_selected "$round" trip
-    e2e_is_active "$PREVIEW" && fail "rename $round: the preview took the activation"
-    colour=${expected[round - 1]}
-    if [[ $colour == red ]]; then
-        expect_preview "after rename $round, back at the first photo" red yellow
+previous=red
+for round in $(seq 10); do
+    e2e_open_rename_dialog "$round"
+    expect_on_screen "$RENAME_DIALOG" "rename dialog $round"
+    if ((round == 1)); then
+        e2e_poll 5 dialog_shows_upright || fail "rename 1: the dialog does not show a.jpg upright (red above yellow)"
+        e2e_shoot_together "$E2E_TMP/first.png" "$MAIN_WINDOW" "$RENAME_DIALOG" > /dev/null
     else
-        expect_preview "after rename $round" "$colour" "$colour"
+        colour=${PHOTO_COLOURS[round - 2]}
+        e2e_poll 5 dialog_shows "$colour" "$previous" ||
+            fail "rename $round: the dialog does not show its own photo ($colour) alone"
+        previous=$colour
     fi
+    e2e_type trip
+    e2e_confirm_rename "$round"
+    e2e_has_input_focus "$MAIN_WINDOW" || fail "rename $round: the keyboard did not come back to the main window"
 done
-e2e_screenshot "$E2E_TMP/walk.png"
 
 e2e_keys Escape
 e2e_expect_exit 5
 
-e2e_expect_folder "$dir" $'01 trip.jpg\n02 trip.jpg\n03 trip.jpg'
+e2e_expect_folder "$dir" "$(for i in $(seq -w 10); do echo "$i trip.jpg"; done)"
 echo "PASS $E2E_NAME"

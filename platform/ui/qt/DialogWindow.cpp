@@ -16,12 +16,14 @@
 #include "resource.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace {
 
@@ -56,6 +58,17 @@ void NameForAssistiveTechnology(QWidget& widget, const QString& name)
     widget.setAccessibleName(name);
 }
 
+// Before the window is shown its frame is not known: the owner's is the best
+// guess; a first window guesses a title bar and borders of a common size.
+DialogChrome ChromeOf(const DialogTemplate& tmpl, const QWidget* owner)
+{
+    constexpr QSize kCommonFrame(8, 40);
+    DialogChrome chrome;
+    chrome.menuBar = tmpl.menuId != 0;
+    chrome.frame = owner && owner->isVisible() ? owner->frameGeometry().size() - owner->size() : kCommonFrame;
+    return chrome;
+}
+
 }  // namespace
 
 DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& tmpl, QWidget* owner)
@@ -81,9 +94,10 @@ void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
     m_runScope = new QObject(this);
     m_keyboard.emplace(dialog, *this, m_controls, [this](int id, Qt::FocusReason reason) { FocusControl(id, reason); });
     setWindowTitle(ToQString(tmpl.caption));
-    const QFont font = DialogFont(tmpl, ScreenFor(parentWidget()));
+    const FittedDialogFont fitted = FitDialogFont(tmpl, ScreenFor(parentWidget()), ChromeOf(tmpl, parentWidget()));
+    const QFont& font = fitted.font;
     setFont(font);
-    const BaseUnits units = MeasureBaseUnits(font);
+    const BaseUnits units = fitted.units;
 
     m_menuBar = tmpl.menuId != 0 ? BuildMenuBar(dialog, tmpl.menuId, this) : nullptr;
     if (m_menuBar)
@@ -114,7 +128,53 @@ void DialogWindow::Attach(CDialog& dialog, const DialogTemplate& tmpl)
     }
     DescribeBy(tmpl.describedBy);
     m_client->show();
+    m_menuHeight = menuHeight;
     setFixedSize(width, menuHeight + height);
+}
+
+void DialogWindow::SetSidePane(QWidget* pane, int width)
+{
+    if (m_sidePane && m_sidePane != pane)
+        delete m_sidePane.data();
+    m_sidePane = pane;
+    if (!m_client)
+        return;
+    const QSize client = m_client->size();
+    if (!pane) {
+        setFixedSize(client.width(), m_menuHeight + client.height());
+        return;
+    }
+    pane->setParent(this);
+    pane->setGeometry(client.width(), m_menuHeight, width, client.height());
+    pane->show();
+    setFixedSize(client.width() + width, m_menuHeight + client.height());
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, client.width() + width, m_menuHeight);
+    KeepOnScreen();
+}
+
+int DialogWindow::FrameWidth() const
+{
+    if (isVisible())
+        return frameGeometry().width() - width();
+    const QWidget* owner = parentWidget();
+    return owner ? owner->frameGeometry().width() - owner->width() : 0;
+}
+
+// A window that grew to the right moves left as far as it must to stay whole
+// on its screen; a window system that places windows itself (Wayland) keeps
+// it where it is, and the pane was sized for the whole screen's width.
+void DialogWindow::KeepOnScreen()
+{
+    const QScreen* screen = ScreenFor(this);
+    if (!screen || !isVisible())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int frameExtra = frame.width() - width();
+    const int overhang = frame.left() + width() + frameExtra - (area.left() + area.width());
+    if (overhang > 0)
+        move(std::max(area.left(), frame.left() - overhang), frame.top());
 }
 
 // The window's description follows the field's text, so that the dialog's
@@ -146,6 +206,7 @@ void DialogWindow::Detach()
     delete m_runScope;
     m_runScope = nullptr;
     m_controls.clear();
+    delete m_sidePane.data();
     delete m_client;
     m_client = nullptr;
     delete m_menuBar;

@@ -14,6 +14,7 @@
 #include "DialogKeyboard.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <optional>
 #include <vector>
@@ -46,6 +47,15 @@ public:
     void FocusControl(int id, Qt::FocusReason reason);
     // The area below the menu bar, where the controls stand.
     QWidget* Client() const { return m_client; }
+    // A pane width wide to the right of the controls, as tall as they are,
+    // taken by the window; nullptr takes it away, and the window is as its
+    // template made it again. The window stays whole on its screen where it
+    // can be moved. The pane goes with the dialog's run.
+    void SetSidePane(QWidget* pane, int width);
+    QWidget* SidePane() const { return m_sidePane; }
+    // What the window manager's frame adds across: known once the window is
+    // shown; before, the owner's, as its frame will be the same.
+    int FrameWidth() const;
     void setVisible(bool visible) override;
 
 protected:
@@ -58,6 +68,7 @@ protected:
 
 private:
     void HandBackBeforeMenuKey();
+    void KeepOnScreen();
     void DescribeBy(int id);
     void Describe(const QString& text);
 
@@ -65,6 +76,8 @@ private:
     CDialog* m_dialog = nullptr;
     QMenuBar* m_menuBar = nullptr;
     QWidget* m_client = nullptr;
+    QPointer<QWidget> m_sidePane;
+    int m_menuHeight = 0;
     QObject* m_runScope = nullptr;
     std::vector<DialogControl> m_controls;
     std::optional<DialogKeyboard> m_keyboard;

@@ -5,71 +5,104 @@
 #include "PreviewDecoder.h"
 #include "PreviewFile.h"
 #include "PreviewLoader.h"
-#include "PreviewWindow.h"
+#include "PreviewFollower.h"
+#include "PreviewPane.h"
+#include "PreviewTexts.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-PreviewWindow* FindWindow()
+PreviewFollower* FindFollower()
 {
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* window = qobject_cast<PreviewWindow*>(widget))
-            return window;
-    }
-    return nullptr;
+    return qApp ? qApp->findChild<PreviewFollower*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 LoadedPreview Loaded(const PreviewResult& result)
 {
-    return {result.picture, result.textHead, result.reason, result.facts};
+    return {result.picture, result.textHead, PreviewTexts::Reason(result.failure), result.facts, result.preliminary};
+}
+
+std::shared_ptr<const FolderHandle> FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return std::make_shared<const FolderHandle>(FolderHandle::OpenNative(
+        slash == std::string::npos ? std::string(".") : path.substr(0, std::max<std::size_t>(slash, 1))));
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
 
-QWidget* PreviewWindowWidget()
-{
-    return FindWindow();
-}
-
 PreviewState Preview()
 {
     PreviewState state;
-    PreviewWindow* window = FindWindow();
-    if (!window)
+    PreviewFollower* follower = FindFollower();
+    if (!follower)
         return state;
-    state.open = window->isVisible();
-    state.wantedName = window->Wanted() ? window->Wanted()->name : std::string();
-    state.settled = window->ShowsWanted();
-    const PreviewResult& shown = window->Canvas().Shown();
+    state.open = true;
+    state.wantedName = follower->Wanted() ? follower->Wanted()->name : std::string();
+    state.settled = follower->ShowsWanted();
+    const PreviewResult& shown = follower->Shown();
+    state.preliminary = shown.preliminary;
     state.picture = shown.picture;
     state.text = shown.textHead;
-    state.reason = shown.reason;
-    state.info = window->InfoText();
+    state.reason = PreviewTexts::Reason(shown.failure);
+    const std::vector<PreviewPane*> panes = follower->Panes();
+    state.info = panes.empty() ? QString() : panes.front()->InfoText();
+    return state;
+}
+
+QWidget* PreviewPaneOf(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    return window->findChild<PreviewPane*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+PaneState PaneShows(const QWidget* pane)
+{
+    PaneState state;
+    const auto* shown = qobject_cast<const PreviewPane*>(pane);
+    if (!shown)
+        return state;
+    state.blank = shown->Canvas().IsBlank();
+    state.picture = shown->Canvas().Shown().picture;
+    state.info = shown->InfoText();
+    const QLabel* facts = shown->findChild<QLabel*>();
+    state.factsShown = facts && facts->isVisible();
+    state.accessibleName = shown->Canvas().accessibleName();
     return state;
 }
 
 int PreviewDecodesStarted()
 {
-    PreviewWindow* window = FindWindow();
-    return window ? window->Decoder().DecodesStarted() : 0;
+    PreviewFollower* follower = FindFollower();
+    return follower ? follower->Decoder().DecodesStarted() : 0;
 }
 
 bool PreviewDecoding()
 {
-    PreviewWindow* window = FindWindow();
-    return window && window->Decoder().Busy();
+    PreviewFollower* follower = FindFollower();
+    return follower && follower->Decoder().Busy();
 }
 
 LoadedPreview LoadPreviewFile(const std::string& path, QSize box)
 {
-    const std::size_t slash = path.rfind('/');
-    auto folder = std::make_shared<const FolderHandle>(
-        FolderHandle::OpenNative(slash == std::string::npos ? std::string(".") : path.substr(0, std::max<std::size_t>(slash, 1))));
-    return Loaded(LoadPreview({folder, slash == std::string::npos ? path : path.substr(slash + 1), box}));
+    return Loaded(LoadPreview({FolderOf(path), NameOf(path), box}));
+}
+
+LoadedPreview LoadQuickPreviewFile(const std::string& path, QSize box)
+{
+    return Loaded(LoadQuickPreview({FolderOf(path), NameOf(path), box}));
 }
 
 LoadedPreview LoadPreviewBytes(const std::string& bytes, const std::string& name, QSize box)
@@ -91,23 +124,28 @@ LoadedPreview LoadPreviewBytes(const std::string& bytes, const std::string& name
 }
 
 struct ScriptedPreviewDecoder::Impl {
-    explicit Impl(std::function<QImage(const std::string&)> load)
-        : decoder([load](const PreviewJob& job) {
+    Impl(Load load, Load quick)
+        : decoder([load, quick](const PreviewJob& job, PreviewDecoder::Pass pass) {
               PreviewResult result;
-              result.picture = load(job.name);
-              result.facts << QString::fromStdString(job.name);
+              const bool isQuick = pass == PreviewDecoder::Pass::Quick;
+              if (isQuick && !quick)
+                  return result;
+              result.picture = isQuick ? quick(job.name) : load(job.name);
+              result.preliminary = isQuick;
+              result.facts << QString::fromStdString(job.name + (isQuick ? " (quick)" : ""));
               return result;
           })
     {
-        QObject::connect(&decoder, &PreviewDecoder::decoded, &decoder,
-                         [this](const PreviewResult& result) { shown.push_back(result.facts.value(0).toStdString()); });
+        QObject::connect(&decoder, &PreviewDecoder::decoded, &decoder, [this](const PreviewJob&, const PreviewResult& result) {
+            shown.push_back(result.facts.value(0).toStdString());
+        });
     }
     PreviewDecoder decoder;
     std::vector<std::string> shown;
 };
 
-ScriptedPreviewDecoder::ScriptedPreviewDecoder(std::function<QImage(const std::string&)> load)
-    : m_impl(std::make_unique<Impl>(std::move(load)))
+ScriptedPreviewDecoder::ScriptedPreviewDecoder(Load load, Load quick)
+    : m_impl(std::make_unique<Impl>(std::move(load), std::move(quick)))
 {
 }
 

@@ -388,6 +388,11 @@ TEST_F(PreviewLoaderTest, FactsGiveShootingAndPlayingTimeWhereTheFileHasThem)
         {"JPEG with DateTimeOriginal", "shot.jpg",
          "convert -size 64x48 xc:red %s && exiftool -q -overwrite_original '-DateTimeOriginal=2024:05:03 10:21:07' %s",
          {QStringLiteral("撮影\u00A02024/05/03 10:21:07")}},
+        // The camera's clock with its offset, never turned into this machine's zone.
+        {"JPEG with OffsetTimeOriginal west of UTC", "offset.jpg",
+         "convert -size 64x48 xc:red %s && exiftool -q -overwrite_original '-DateTimeOriginal=2024:05:03 15:47:53' "
+         "'-OffsetTimeOriginal=-05:00' %s",
+         {QStringLiteral("撮影\u00A02024/05/03 15:47:53 -05:00")}},
         {"JPEG without EXIF", "plain.jpg", "convert -size 64x48 xc:red %s", {}},
         // heif-enc carries the JPEG's EXIF over into an Exif item that
         // starts with a zero offset, as Samsung phones write it.

@@ -2,6 +2,7 @@
 
 #include "PictureFit.h"
 #include "PreviewTexts.h"
+#include "ScreenColours.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -31,7 +32,7 @@ QImage Read(QImageReader& reader, QSize box, QSize* fullSize)
     const QSize target = FitWithin(stored, sideways ? box.transposed() : box);
     if (target != stored)
         reader.setScaledSize(target);
-    return reader.read();
+    return InScreenColours(reader.read());
 }
 
 // Rotations in EXIF's numbering, for pictures whose data carries none.
@@ -59,11 +60,11 @@ void LoadImage(QIODevice& device, QSize box, PreviewResult& result)
     if (fullSize.isValid())
         result.facts << PreviewTexts::PixelSize(fullSize);
     if (fullSize.isValid() && IsTooLarge(fullSize)) {
-        result.reason = PreviewTexts::TooLarge();
+        result.failure = PreviewFailure::TooLarge;
         return;
     }
     if (picture.isNull()) {
-        result.reason = PreviewTexts::BrokenImage();
+        result.failure = PreviewFailure::BrokenImage;
         return;
     }
     result.picture = picture;

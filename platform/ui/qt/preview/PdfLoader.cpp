@@ -23,18 +23,18 @@ void LoadPdf(const PreviewFile& file, QSize box, PreviewResult& result)
     Poppler::setDebugErrorFunction(Quiet, QVariant());
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QString::fromStdString(file.DescriptorPath()));
     if (!document) {
-        result.reason = PreviewTexts::BrokenPdf();
+        result.failure = PreviewFailure::BrokenPdf;
         return;
     }
     if (document->isLocked()) {
-        result.reason = PreviewTexts::LockedPdf();
+        result.failure = PreviewFailure::LockedPdf;
         return;
     }
     result.facts << PreviewTexts::Pages(document->numPages());
     std::unique_ptr<Poppler::Page> page = document->numPages() > 0 ? document->page(0) : nullptr;
     const QSizeF points = page ? page->pageSizeF() : QSizeF();
     if (!page || points.isEmpty()) {
-        result.reason = PreviewTexts::BrokenPdf();
+        result.failure = PreviewFailure::BrokenPdf;
         return;
     }
     document->setRenderHint(Poppler::Document::Antialiasing);
@@ -43,5 +43,5 @@ void LoadPdf(const PreviewFile& file, QSize box, PreviewResult& result)
     const double dpi = std::clamp(fit, 1.0, kFullSizeDpi);
     result.picture = page->renderToImage(dpi, dpi);
     if (result.picture.isNull())
-        result.reason = PreviewTexts::BrokenPdf();
+        result.failure = PreviewFailure::BrokenPdf;
 }

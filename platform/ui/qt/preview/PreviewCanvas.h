@@ -1,10 +1,12 @@
 #pragma once
 // The preview's picture area: the picture fitted and centred, the head of a
-// text, or the type's icon with the reason there is nothing else; blank when
-// no file is selected.
+// text, or the type's icon with the reason there is nothing else; blank while
+// nothing of the wanted file is there yet. To assistive technology it is an
+// image named after the file it shows.
 
 #include "PreviewResult.h"
 
+#include <QImage>
 #include <QWidget>
 
 class PreviewCanvas : public QWidget {
@@ -21,12 +23,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PaintPicture(QPainter& painter);
     void PaintText(QPainter& painter);
     void PaintIcon(QPainter& painter);
+    QRect Area() const;
 
     PreviewResult m_result;
+    // The picture at the size this canvas shows it, made once per picture and
+    // size: a paint is then a copy, however often the window repaints.
+    QImage m_fitted;
     bool m_blank = true;
 };

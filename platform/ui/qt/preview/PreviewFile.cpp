@@ -1,7 +1,6 @@
 #include "PreviewFile.h"
 
 #include "LinuxPaths.h"
-#include "PreviewTexts.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,18 +9,18 @@
 
 namespace {
 
-QString ReasonForType(mode_t mode)
+PreviewFailure FailureForType(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return PreviewTexts::Folder();
-    return PreviewTexts::SpecialFile();
+        return PreviewFailure::Folder;
+    return PreviewFailure::SpecialFile;
 }
 
-QString ReasonForErrno(int error)
+PreviewFailure FailureForErrno(int error)
 {
     if (error == ENOENT || error == ENOTDIR)
-        return PreviewTexts::Gone();
-    return PreviewTexts::Unreadable();
+        return PreviewFailure::Gone;
+    return PreviewFailure::Unreadable;
 }
 
 }  // namespace
@@ -30,25 +29,25 @@ PreviewFile::PreviewFile(const std::string& path)
 {
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0) {
-        m_reason = ReasonForErrno(errno);
+        m_failure = FailureForErrno(errno);
         return;
     }
     m_size = before.st_size;
     m_lastWrite = before.st_mtim.tv_sec;
     m_known = true;
     if (!S_ISREG(before.st_mode)) {
-        m_reason = ReasonForType(before.st_mode);
+        m_failure = FailureForType(before.st_mode);
         return;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        m_reason = ReasonForErrno(errno);
+        m_failure = FailureForErrno(errno);
         return;
     }
     struct stat after {};
     const bool looked = ::fstat(fd, &after) == 0;
     if (!looked || !S_ISREG(after.st_mode)) {
-        m_reason = looked ? ReasonForType(after.st_mode) : PreviewTexts::Unreadable();
+        m_failure = looked ? FailureForType(after.st_mode) : PreviewFailure::Unreadable;
         ::close(fd);
         return;
     }
@@ -56,7 +55,7 @@ PreviewFile::PreviewFile(const std::string& path)
     m_size = after.st_size;
     m_lastWrite = after.st_mtim.tv_sec;
     if (m_size == 0) {
-        m_reason = PreviewTexts::Empty();
+        m_failure = PreviewFailure::Empty;
         ::close(m_fd);
         m_fd = -1;
     }

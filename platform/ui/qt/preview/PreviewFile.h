@@ -4,7 +4,7 @@
 // block, or act on being opened), without blocking, and looked at again once
 // open, since it may have been replaced in between.
 
-#include <QString>
+#include "PreviewFailure.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ public:
 
     bool IsOpen() const { return m_fd >= 0; }
     // Why nothing can be shown of the file, when it is not open.
-    const QString& Reason() const { return m_reason; }
+    PreviewFailure Failure() const { return m_failure; }
     int Descriptor() const { return m_fd; }
     std::int64_t Size() const { return m_size; }
     std::int64_t LastWrite() const { return m_lastWrite; }  // seconds since the epoch
@@ -29,7 +29,7 @@ public:
 
 private:
     int m_fd = -1;
-    QString m_reason;
+    PreviewFailure m_failure = PreviewFailure::None;
     std::int64_t m_size = 0;
     std::int64_t m_lastWrite = 0;
     bool m_known = false;

@@ -1,5 +1,7 @@
 #include "PreviewLoader.h"
 
+#include "ExifThumbnail.h"
+#include "FileBytes.h"
 #include "HeifLoader.h"
 #include "ImageLoader.h"
 #include "PdfLoader.h"
@@ -17,6 +19,7 @@
 #include <QMimeDatabase>
 
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -89,32 +92,34 @@ QStringList FileFacts(const PreviewFile& file)
 }
 
 // When it was shot and how long it plays, where its headers say; read here,
-// on the decoding thread, as the pixels are.
+// on the decoding thread, as the pixels are. A photo shows the camera's own
+// clock with its offset; a video's time is UTC and shows in this machine's zone.
 void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
 {
-    std::optional<FileTicks> shot;
-    std::optional<std::int64_t> duration;
     switch (kind) {
     case Kind::Image:
     case Kind::Heif:
-    case Kind::Raw:
-        shot = ReadImageFileShotTime(file.DescriptorPath());
-        break;
+    case Kind::Raw: {
+        const std::optional<ExifTimeTexts> texts = ReadImageFileShotTexts(file.DescriptorPath());
+        const QString shot = texts ? PreviewTexts::Shot(texts->dateTime.value_or(""), texts->offset.value_or(""))
+                                   : QString();
+        if (!shot.isEmpty())
+            result.facts << shot;
+        return;
+    }
     case Kind::Video: {
         const VideoFacts facts = ReadVideoFacts(file.DescriptorPath());
-        shot = facts.shot;
-        duration = facts.durationMicroseconds;
-        break;
+        if (facts.shot)
+            result.facts << PreviewTexts::Shot(UnixSeconds(*facts.shot));
+        if (facts.durationMicroseconds)
+            result.facts << PreviewTexts::Duration(*facts.durationMicroseconds);
+        return;
     }
     case Kind::Pdf:
     case Kind::Text:
     case Kind::Other:
-        break;
+        return;
     }
-    if (shot)
-        result.facts << PreviewTexts::Shot(UnixSeconds(*shot));
-    if (duration)
-        result.facts << PreviewTexts::Duration(*duration);
 }
 
 }  // namespace
@@ -125,9 +130,10 @@ PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize 
     result.facts = FileFacts(file);
     QFile device;
     if (!file.IsOpen() || !device.open(file.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        result.reason = file.IsOpen() ? PreviewTexts::Unreadable() : file.Reason();
-        SetIcon(result, file.Reason() == PreviewTexts::Folder() ? QMimeDatabase().mimeTypeForName("inode/directory")
-                                                                 : QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension));
+        result.failure = file.IsOpen() ? PreviewFailure::Unreadable : file.Failure();
+        SetIcon(result, result.failure == PreviewFailure::Folder
+                            ? QMimeDatabase().mimeTypeForName("inode/directory")
+                            : QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension));
         return result;
     }
     const QMimeType type = TypeOf(device, name);
@@ -153,11 +159,37 @@ PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize 
         LoadText(device, file.Size(), result);
         break;
     case Kind::Other:
-        result.reason = PreviewTexts::NotShown();
+        result.failure = PreviewFailure::NotShown;
         break;
     }
     AddHeaderFacts(file, kind, result);
     return result;
+}
+
+PreviewResult LoadQuickPreviewOf(const PreviewFile& file, QSize box)
+{
+    PreviewResult result;
+    if (!file.IsOpen())
+        return result;
+    FileBytes bytes(file.Descriptor());
+    if (const std::optional<ExifThumbnail> thumbnail = FindExifThumbnail(bytes)) {
+        const std::size_t size = static_cast<std::size_t>(thumbnail->jpeg.end - thumbnail->jpeg.begin);
+        QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
+        if (::pread(file.Descriptor(), data.data(), size, static_cast<off_t>(thumbnail->jpeg.begin)) ==
+            static_cast<ssize_t>(size))
+            result.picture = ReadImageData(data, box, thumbnail->orientation, nullptr);
+    } else if (IsHeif(bytes)) {
+        result.picture = HeifThumbnail(file, box);
+    }
+    result.preliminary = result.HasPicture();
+    return result;
+}
+
+PreviewResult LoadQuickPreview(const PreviewJob& job)
+{
+    const OpenedFolder folder = job.KnowsFolder() ? job.folder->Reopen() : OpenedFolder();
+    const PreviewFile file(PreviewJob::PathIn(folder, job.name));
+    return LoadQuickPreviewOf(file, job.box);
 }
 
 PreviewResult LoadPreview(const PreviewJob& job)

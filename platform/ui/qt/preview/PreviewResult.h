@@ -1,7 +1,9 @@
 #pragma once
 // What the preview shows of one file: a picture, the head of a text, or the
-// icon of its type with the reason there is nothing else; and the facts for
+// icon of its type with the reason there is nothing else (its kind); and the facts for
 // the line under it. Made on the decoding thread, so it holds no pixmap.
+
+#include "PreviewFailure.h"
 
 #include <QImage>
 #include <QString>
@@ -12,7 +14,9 @@ struct PreviewResult {
     QString textHead;       // for a text file
     QString iconName;       // the theme's icon for its type, shown with reason
     QString genericIconName;
-    QString reason;         // one short line; empty when there is a picture or text
+    PreviewFailure failure = PreviewFailure::None;  // when there is neither a picture nor a text
+    // A file's own smaller picture, shown until the sharp one is decoded.
+    bool preliminary = false;
     QStringList facts;      // size, last write, pixel size, pages, duration...
 
     bool HasPicture() const { return !picture.isNull(); }

@@ -2,25 +2,46 @@
 
 #include "PreviewStrings.h"
 #include "QtText.h"
+#include "ShotTime.h"
 
 #include <QDateTime>
 
 namespace PreviewTexts {
 
-QString Title() { return ToQString(kPreviewTitle); }
-QString Gone() { return ToQString(kPreviewGone); }
-QString Unreadable() { return ToQString(kPreviewUnreadable); }
-QString Folder() { return ToQString(kPreviewFolder); }
-QString SpecialFile() { return ToQString(kPreviewSpecialFile); }
-QString Empty() { return ToQString(kPreviewEmpty); }
-QString Unnamable() { return ToQString(kPreviewUnnamable); }
-QString TooLarge() { return ToQString(kPreviewTooLarge); }
-QString BrokenImage() { return ToQString(kPreviewBrokenImage); }
-QString BrokenPdf() { return ToQString(kPreviewBrokenPdf); }
-QString LockedPdf() { return ToQString(kPreviewLockedPdf); }
-QString BrokenVideo() { return ToQString(kPreviewBrokenVideo); }
-QString BrokenRaw() { return ToQString(kPreviewBrokenRaw); }
-QString NotShown() { return ToQString(kPreviewNotShown); }
+QString Reason(PreviewFailure failure)
+{
+    switch (failure) {
+    case PreviewFailure::None:
+        return {};
+    case PreviewFailure::Gone:
+        return ToQString(kPreviewGone);
+    case PreviewFailure::Unreadable:
+        return ToQString(kPreviewUnreadable);
+    case PreviewFailure::Folder:
+        return ToQString(kPreviewFolder);
+    case PreviewFailure::SpecialFile:
+        return ToQString(kPreviewSpecialFile);
+    case PreviewFailure::Empty:
+        return ToQString(kPreviewEmpty);
+    case PreviewFailure::Unnamable:
+        return ToQString(kPreviewUnnamable);
+    case PreviewFailure::TooLarge:
+        return ToQString(kPreviewTooLarge);
+    case PreviewFailure::BrokenImage:
+        return ToQString(kPreviewBrokenImage);
+    case PreviewFailure::BrokenPdf:
+        return ToQString(kPreviewBrokenPdf);
+    case PreviewFailure::LockedPdf:
+        return ToQString(kPreviewLockedPdf);
+    case PreviewFailure::BrokenVideo:
+        return ToQString(kPreviewBrokenVideo);
+    case PreviewFailure::BrokenRaw:
+        return ToQString(kPreviewBrokenRaw);
+    case PreviewFailure::NotShown:
+        return ToQString(kPreviewNotShown);
+    }
+    return {};
+}
 
 QString FileSize(qint64 bytes)
 {
@@ -57,6 +78,14 @@ QString Duration(qint64 microseconds)
                                      .arg(s, 2, 10, QLatin1Char('0'))
                                : QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1\u00A0%2").arg(ToQString(kPreviewPlayingTime), time);
+}
+
+QString Shot(const std::string& dateTime, const std::string& offset)
+{
+    const std::optional<std::string> clock = CameraClockText(dateTime, offset);
+    if (!clock)
+        return {};
+    return QStringLiteral("%1\u00A0%2").arg(ToQString(kPreviewShot), QString::fromStdString(*clock));
 }
 
 QString Shot(qint64 secondsSinceEpoch)

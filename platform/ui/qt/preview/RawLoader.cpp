@@ -44,14 +44,14 @@ void LoadRaw(const PreviewFile& file, QSize box, PreviewResult& result)
 {
     auto raw = std::make_unique<LibRaw>(LIBRAW_OPTIONS_NONE);
     if (raw->open_file(file.DescriptorPath().c_str()) != LIBRAW_SUCCESS || raw->unpack_thumb() != LIBRAW_SUCCESS) {
-        result.reason = PreviewTexts::BrokenRaw();
+        result.failure = PreviewFailure::BrokenRaw;
         return;
     }
     result.facts << PreviewTexts::PixelSize(QSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height));
     int error = 0;
     std::unique_ptr<libraw_processed_image_t, ThumbFree> thumb(raw->dcraw_make_mem_thumb(&error));
     if (!thumb) {
-        result.reason = PreviewTexts::BrokenRaw();
+        result.failure = PreviewFailure::BrokenRaw;
         return;
     }
     const int orientation = ExifOrientation(raw->imgdata.sizes.flip);
@@ -62,5 +62,5 @@ void LoadRaw(const PreviewFile& file, QSize box, PreviewResult& result)
         result.picture = FromBitmap(*thumb, box);
     }
     if (result.picture.isNull())
-        result.reason = PreviewTexts::BrokenRaw();
+        result.failure = PreviewFailure::BrokenRaw;
 }

@@ -30,7 +30,7 @@ void LoadVideo(const PreviewFile& file, QSize box, PreviewResult& result)
     std::unique_ptr<video_thumbnailer, ThumbnailerFree> thumbnailer(video_thumbnailer_create());
     std::unique_ptr<image_data, ImageDataFree> data(video_thumbnailer_create_image_data());
     if (!thumbnailer || !data) {
-        result.reason = PreviewTexts::BrokenVideo();
+        result.failure = PreviewFailure::BrokenVideo;
         return;
     }
     video_thumbnailer_set_log_callback(thumbnailer.get(), Quiet);
@@ -44,7 +44,7 @@ void LoadVideo(const PreviewFile& file, QSize box, PreviewResult& result)
     video_thumbnailer_set_size(thumbnailer.get(), 0, 0);
     if (video_thumbnailer_generate_thumbnail_to_buffer(thumbnailer.get(), file.DescriptorPath().c_str(), data.get()) != 0 ||
         !data->image_data_ptr || data->image_data_width <= 0 || data->image_data_height <= 0) {
-        result.reason = PreviewTexts::BrokenVideo();
+        result.failure = PreviewFailure::BrokenVideo;
         return;
     }
     const QImage frame(data->image_data_ptr, data->image_data_width, data->image_data_height,
