@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 Qt::FocusPolicy FocusPolicyFor(const ControlTemplate& control)
@@ -122,8 +124,14 @@ QWidget* BuildControl(CDialog& dialog, const ControlTemplate& control, QWidget* 
                       std::function<void()> onAccessKey)
 {
     QWidget* widget = BuildWidget(dialog, control, client, std::move(onAccessKey));
-    widget->setGeometry(DialogUnitsToPixelsX(control.x, units), DialogUnitsToPixelsY(control.y, units),
-                        DialogUnitsToPixelsX(control.cx, units), DialogUnitsToPixelsY(control.cy, units));
+    const int x = DialogUnitsToPixelsX(control.x, units);
+    int width = DialogUnitsToPixelsX(control.cx, units);
+    // A box's mark keeps its size when a dialog is laid out in a smaller font
+    // to fit its screen: its text then takes the few pixels it lacks rather
+    // than be cut off, as far as the window goes.
+    if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
+        width = std::max(width, std::min(widget->sizeHint().width(), client->width() - x));
+    widget->setGeometry(x, DialogUnitsToPixelsY(control.y, units), width, DialogUnitsToPixelsY(control.cy, units));
     widget->setFocusPolicy(FocusPolicyFor(control));
     widget->setEnabled(!(control.style & WS_DISABLED));
     widget->setVisible(control.style & WS_VISIBLE);
