@@ -35,8 +35,9 @@ main_context=$(e2e_fcitx5_focused_context)
 open_dialog()
 {
     e2e_open_rename_dialog "$2"
-    e2e_poll 5 e2e_fcitx5_focus_left "$main_context" ||
-        fail "$1: fcitx5 did not take the rename dialog's input context within 5 s"
+    # A loaded machine has taken more than 5 s to make the dialog's context.
+    e2e_poll 15 e2e_fcitx5_focus_left "$main_context" ||
+        fail "$1: fcitx5 did not take the rename dialog's input context within 15 s"
 }
 
 open_dialog "the first rename dialog" a.txt

@@ -331,8 +331,11 @@ TEST_F(PreviewPaneTest, HeldArrowDecodesOnlyTheNewestAndShowsNoPassedPicture)
         EXPECT_EQ(state.wantedName, "p059.png");
         EXPECT_EQ(CentreColour(state.picture), QColor(59 * 4, 100, 100));
         EXPECT_EQ(wrong, 0) << "a passed entry's picture showed under a later name";
-        // The first entry and the last, each with the one after it; a few
-        // more only where the machine holds a key back past the run's gap.
+        // The last entry with the one after it; a few more only where the
+        // machine holds a key back past the run's settle time. An entry
+        // decoded ahead shows when the key reaches it, but does not prepare
+        // the one after it while the run goes on: that chain decoded every
+        // entry of a run the decoder kept pace with.
         EXPECT_LT(PreviewDecodesStarted() - before, 10) << "entries passed were decoded";
 
         // A single key once the run is over is decoded at once, not after a settle time.

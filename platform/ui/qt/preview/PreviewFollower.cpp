@@ -154,9 +154,14 @@ void PreviewFollower::Refresh()
         ShowResult(*job, result);
         return;
     }
-    // Entries a held key passes through are not decoded.
-    if (passing && !m_decoder.Holds(*job)) {
-        m_decoder.Cancel();
+    // Entries a held key passes through are not decoded. One decoded ahead
+    // shows, but the one after it waits for the run to end: preparing it
+    // at once would decode every entry of a run the decoder keeps pace with.
+    if (passing) {
+        if (m_decoder.Holds(*job))
+            m_decoder.Request(*job, std::nullopt);
+        else
+            m_decoder.Cancel();
         m_settle.start();
         return;
     }
