@@ -1,5 +1,6 @@
 #include "CompanionGroups.h"
 
+#include "AsciiCase.h"
 #include "TextForms.h"
 
 #include <algorithm>
@@ -25,18 +26,10 @@ constexpr std::array kVideo{"mp4", "mov", "m4v", "avi", "mkv", "mts", "m2ts", "m
 
 constexpr std::string_view kSidecar = ".xmp";
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
-
 template <std::size_t N>
 bool IsOneOf(std::string_view extension, const std::array<const char*, N>& list)
 {
-    return std::any_of(list.begin(), list.end(), [&](const char* entry) { return EqualsIgnoringAsciiCase(extension, entry); });
+    return std::any_of(list.begin(), list.end(), [&](const char* entry) { return EqualIgnoringAsciiCase(extension, entry); });
 }
 
 // Where the name's own part ends: at its last dot, unless that dot leads or
@@ -71,7 +64,7 @@ MemberRank RankOf(std::string_view name)
 
 bool IsSidecarName(std::string_view name)
 {
-    return name.size() > kSidecar.size() && EqualsIgnoringAsciiCase(name.substr(name.size() - kSidecar.size()), kSidecar);
+    return name.size() > kSidecar.size() && EqualIgnoringAsciiCase(name.substr(name.size() - kSidecar.size()), kSidecar);
 }
 
 class Grouping {
