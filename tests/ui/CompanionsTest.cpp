@@ -14,9 +14,16 @@
 #include <QListView>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -309,6 +316,46 @@ TEST_F(CompanionsTest, PickedFilesJoinTheirPhotos)
         std::sort(entries.begin(), entries.end());
         EXPECT_EQ(entries, (Names{"IMG_0001.CR2", "IMG_0002.JPG"}));
         EXPECT_EQ(Shown("IMG_0001.CR2"), "IMG_0001.CR2 ＋3");
+    });
+}
+
+// The time sort and the shooting-time order go by each photo's primary; the
+// photos keep their files.
+TEST_F(CompanionsTest, OrdersGoByThePrimary)
+{
+    // The companions' times run against their primaries'.
+    const std::map<std::string, std::int64_t> seconds = {
+        {"a.CR2", 300}, {"a.JPG", 100}, {"b.CR2", 200}, {"b.JPG", 400}};
+    dlg.m_readShotTime = [seconds](const std::string& path) -> std::optional<FileTicks> {
+        const auto found = seconds.find(std::filesystem::path(path).filename().string());
+        if (found == seconds.end())
+            return std::nullopt;
+        return static_cast<FileTicks>(13'300'000'000LL + found->second) * 10'000'000;
+    };
+    struct Row {
+        const char* label;
+        std::function<void()> order;
+    };
+    const Row rows[] = {
+        {"last write", [&] { Click(IDC_TIME_SORT); }},
+        {"shooting time", [&] { MenuAction(ID_VIEW_SHOT_TIME_SORT)->trigger(); }},
+    };
+    for (const auto& [name, time] : seconds) {
+        m_folder.Write(name, name);
+        const timespec stamp{static_cast<time_t>(1'700'000'000 + time), 0};
+        const timespec stamps[2] = {stamp, stamp};
+        ASSERT_EQ(utimensat(AT_FDCWD, Path(name).c_str(), stamps, 0), 0) << name;
+    }
+    Run([&] {
+        ListFolder(m_dir);
+        ToggleCompanions();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.label);
+            row.order();
+            EXPECT_EQ(Entries(), (Names{"b.CR2", "a.CR2"}));
+            EXPECT_EQ(Shown("a.CR2"), "a.CR2 ＋1");
+            EXPECT_EQ(Shown("b.CR2"), "b.CR2 ＋1");
+        }
     });
 }
 
