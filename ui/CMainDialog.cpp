@@ -34,6 +34,13 @@ CMainDialog::CMainDialog(CWnd* parent)
 {
 }
 
+// The list may still draw while the window goes; the index it reads its
+// notes from goes first.
+CMainDialog::~CMainDialog()
+{
+    m_fileList.SetEntryNotes(nullptr);
+}
+
 const MessageMap* CMainDialog::GetMessageMap() const
 {
     static const MessageMap map{

@@ -25,6 +25,7 @@ class CRenameDialog;
 class CMainDialog : public CDialog {
 public:
     explicit CMainDialog(CWnd* parent = nullptr);
+    ~CMainDialog() override;
 
     const MessageMap* GetMessageMap() const override;
     BOOL OnInitDialog() override;
