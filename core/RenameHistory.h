@@ -10,10 +10,22 @@
 #include <cstddef>
 #include <vector>
 
+// A file renamed together with a step's file, as one of its photo's
+// companions: file is where the step left it, as for the step's own file.
+template <class File>
+struct RenamedCompanion {
+    File file;
+    CString oldName;
+    CString newName;
+};
+
 // One rename as the rename dialog made it: oldName in folder was moved to
 // newName (a "/" in newName led into a subfolder). file is the file as it is
 // now, under newName while the step is done, under oldName once undone.
 // position is the list entry it replaced, a hint for finding the entry again.
+// A photo's companions moved with the file, all of them or none; each stem
+// is how many leading bytes of a name every member of the group shares,
+// before and after the rename.
 template <class Folder, class File>
 struct RenameStep {
     Folder folder;
@@ -21,6 +33,9 @@ struct RenameStep {
     CString oldName;
     CString newName;
     int position = -1;
+    std::vector<RenamedCompanion<File>> companions{};
+    std::size_t oldStem = 0;
+    std::size_t newStem = 0;
 };
 
 template <class Folder, class File>

@@ -23,6 +23,8 @@ constexpr MenuItemTemplate kViewItems[] = {
     {ID_VIEW_PREVIEW, u8"プレビュー(&P)\tF3", MENU_CHECKABLE},
     {0, nullptr},
     {ID_VIEW_SHOT_TIME_SORT, u8"撮影日時順に並べ替え(&S)"},
+    {0, nullptr},
+    {ID_VIEW_COMPANIONS, u8"関連ファイルも一緒に変更(&G)", MENU_CHECKABLE},
 };
 
 constexpr MenuItemTemplate kHelpItems[] = {

@@ -48,6 +48,7 @@
 #define ID_FILE_ADD_ALL 32774
 #define ID_VIEW_PREVIEW 32775
 #define ID_VIEW_SHOT_TIME_SORT 32790
+#define ID_VIEW_COMPANIONS 32791
 #define ID_EDIT_UNDO 0xE12B
 #define ID_EDIT_REDO 0xE12C
 // Posted by the main window to itself; no menu item carries it.

@@ -2,8 +2,9 @@
 # Takes the README's pictures from the real program under Xvfb with jwm:
 #   tools/screenshots.sh [build folder]      (default: build)
 # Writes docs/main-window.png, docs/rename-dialog.png, docs/about-box.png and
-# docs/file-open-dialog.png and docs/look-alike-names.png (a folder of names
-# that would pass for others, listed) at 100%, then docs/scaled-150-percent.png and
+# docs/file-open-dialog.png, docs/look-alike-names.png (a folder of names
+# that would pass for others, listed) and docs/companions.png (a camera
+# folder with a photo's companions grouped) at 100%, then docs/scaled-150-percent.png and
 # docs/scaled-200-percent.png: the main window with the rename dialog over it
 # on a 2560 x 1600 screen at Xft.dpi 144 and 192.
 # Run it again whenever a window changes.
@@ -114,6 +115,25 @@ shoot "$MAIN_WINDOW" "$E2E_TMP/last-rows.png"
 convert "$E2E_TMP/first-rows.png" "$E2E_TMP/last-rows.png" -append "$top/docs/look-alike-names.png" ||
     fail "could not join the look-alike pictures"
 echo "wrote $top/docs/look-alike-names.png"
+e2e_keys Escape
+e2e_expect_exit 5
+
+# A camera folder with 関連ファイルも一緒に変更 on: one entry per photo, the
+# count of its companions beside it.
+camera=$E2E_TMP/DCIM
+mkdir "$camera" || fail "cannot make $camera"
+for name in IMG_0001.CR2 IMG_0001.JPG IMG_0001.CR2.xmp IMG_0002.CR2 IMG_0002.JPG IMG_0003.HEIC IMG_0003.AAE \
+    MVI_0004.MP4 MVI_0004.THM メモ.txt; do
+    e2e_write "$camera/$name" "$name"
+done
+e2e_start_app
+e2e_keys alt+v g
+e2e_keys Tab Tab Tab Tab Tab   # to the directory field
+e2e_type "$camera"
+e2e_keys Tab space
+e2e_poll 10 e2e_has_selection "$MAIN_WINDOW" || fail "no selected row after the scan"
+sleep 0.3
+shoot "$MAIN_WINDOW" "$top/docs/companions.png"
 e2e_keys Escape
 e2e_expect_exit 5
 

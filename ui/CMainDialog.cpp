@@ -21,6 +21,8 @@
 #include "ShotTimeReader.h"
 #include "resource.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -30,6 +32,13 @@ CMainDialog::CMainDialog(CWnd* parent)
       m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
       m_readShotTime(ReadShotTime)
 {
+}
+
+// The list may still draw while the window goes; the index it reads its
+// notes from goes first.
+CMainDialog::~CMainDialog()
+{
+    m_fileList.SetEntryNotes(nullptr);
 }
 
 const MessageMap* CMainDialog::GetMessageMap() const
@@ -62,6 +71,7 @@ const MessageMap* CMainDialog::GetMessageMap() const
             ON_WM_DROPQUERY(&CMainDialog::OnDropQuery),
             ON_COMMAND(ID_OPEN_GIVEN_PATHS, &CMainDialog::OnOpenGivenPaths),
             ON_COMMAND(ID_VIEW_PREVIEW, &CMainDialog::OnViewPreview),
+            ON_COMMAND(ID_VIEW_COMPANIONS, &CMainDialog::OnViewCompanions),
         }};
     return &map;
 }
@@ -163,6 +173,7 @@ BOOL CMainDialog::ScanDirectory()
         return FALSE;
     }
     const bool complete = scan.FillList(m_fileList, m_listFolder, m_listedFiles);
+    GroupList();
     m_fileList.SetFocus();
     UpdateData(FALSE);
     // A list that ends where the folder could no longer be read must not
@@ -226,9 +237,13 @@ void CMainDialog::OnSelectFiles()
 
 void CMainDialog::MergeFiles(const CString& directory, const std::vector<CString>& names)
 {
-    ListFiller filler(m_fileList, m_listFolder, m_listedFiles, FolderHandle::Open(directory),
-                      ListFiller::Mode::Merge);
-    filler.AddFiles(names);
+    SpreadList();
+    {
+        ListFiller filler(m_fileList, m_listFolder, m_listedFiles, FolderHandle::Open(directory),
+                          ListFiller::Mode::Merge);
+        filler.AddFiles(names);
+    }
+    GroupList();
 }
 
 void CMainDialog::OnFileSelectAdd()
@@ -281,6 +296,7 @@ void CMainDialog::OnClearList()
     m_fileList.ResetContent();
     m_listFolder.Close();
     m_listedFiles.Clear();
+    m_companions.Clear();
     UpdateData(FALSE);  // unread edits go back to the members' values
 }
 
@@ -319,13 +335,16 @@ void CMainDialog::OnRename()
     dlgRename.m_oldFile = m_listedFiles.Find(oldName);
     dlgRename.m_sequence = index + 1;
     dlgRename.m_preview = &m_preview;
+    GiveCompanions(oldName, dlgRename);
 
     if (dlgRename.DoModal() == IDOK) {
         // In place, unsorted: the list stays in the order being worked through.
         m_fileList.DeleteString(index);
         m_fileList.InsertString(index, dlgRename.m_newName);
         m_listedFiles.Remember(dlgRename.m_newName, dlgRename.m_movedFile);
-        m_history.Record({m_listFolder, dlgRename.m_movedFile, oldName, dlgRename.m_newName, index});
+        HistoryStep::Step step{m_listFolder, dlgRename.m_movedFile, oldName, dlgRename.m_newName, index};
+        FollowCompanions(oldName, dlgRename, step);
+        m_history.Record(step);
         UpdateEditMenu();
         // The list's focus handler selected entry 0 as the focus came back to
         // it when the dialog closed; this selection comes after and stays.
@@ -382,8 +401,97 @@ void CMainDialog::OnEditRedo()
 
 void CMainDialog::TakeHistoryStep(StepDirection direction)
 {
-    HistoryStep(*this, m_fileList, m_listFolder, m_listedFiles).Take(m_history, direction);
+    HistoryStep(*this, m_fileList, m_listFolder, m_listedFiles, m_companions).Take(m_history, direction);
     UpdateEditMenu();
+}
+
+// Menu 32791. Nothing moves on disk: the list shows the same files, grouped
+// or each on its own.
+void CMainDialog::OnViewCompanions()
+{
+    if (m_companionsOn) {
+        ShowEntries(m_companions.Spread(ListEntries()));
+        m_companions.Clear();
+        m_fileList.SetEntryNotes(nullptr);
+        m_companionsOn = false;
+    } else {
+        m_companionsOn = true;
+        m_fileList.SetEntryNotes(&m_companions);
+        GroupList();
+    }
+    if (CMenu* menu = GetMenu())
+        menu->CheckMenuItem(ID_VIEW_COMPANIONS, MF_BYCOMMAND | (m_companionsOn ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CMainDialog::GroupList()
+{
+    if (m_companionsOn)
+        ShowEntries(m_companions.Take(ListEntries()));
+}
+
+void CMainDialog::SpreadList()
+{
+    if (m_companionsOn)
+        ShowEntries(m_companions.Spread(ListEntries()));
+}
+
+std::vector<CString> CMainDialog::ListEntries() const
+{
+    const int count = m_fileList.GetCount();
+    std::vector<CString> names(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        m_fileList.GetText(i, names[static_cast<std::size_t>(i)]);
+    return names;
+}
+
+void CMainDialog::ShowEntries(const std::vector<CString>& names)
+{
+    const int selected = m_fileList.GetCurSel();
+    CString selectedName;
+    if (selected != CListBox::LB_ERR)
+        m_fileList.GetText(selected, selectedName);
+    m_fileList.ResetContent();
+    int select = CListBox::LB_ERR;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        m_fileList.AddString(names[i]);
+        if (selected == CListBox::LB_ERR || select != CListBox::LB_ERR)
+            continue;
+        const CompanionIndex::Group* group = m_companions.Find(names[i]);
+        const bool holds = names[i] == selectedName ||
+                           (group && std::find(group->companions.begin(), group->companions.end(), selectedName) !=
+                                         group->companions.end());
+        if (holds)
+            select = static_cast<int>(i);
+    }
+    if (select != CListBox::LB_ERR)
+        m_fileList.SetCurSel(select);
+}
+
+void CMainDialog::GiveCompanions(const CString& entry, CRenameDialog& dialog) const
+{
+    const CompanionIndex::Group* group = m_companionsOn ? m_companions.Find(entry) : nullptr;
+    if (!group)
+        return;
+    dialog.m_stemLength = group->stemLength;
+    for (const CString& companion : group->companions)
+        dialog.m_companions.push_back({companion, CString(), m_listedFiles.Find(companion)});
+}
+
+void CMainDialog::FollowCompanions(const CString& oldName, const CRenameDialog& dialog, HistoryStep::Step& step)
+{
+    if (dialog.m_companions.empty())
+        return;
+    CompanionIndex::Group now;
+    now.stemLength = dialog.m_newStem;
+    step.oldStem = dialog.m_stemLength;
+    step.newStem = dialog.m_newStem;
+    for (std::size_t i = 0; i < dialog.m_companions.size(); ++i) {
+        const GroupMember& companion = dialog.m_companions[i];
+        m_listedFiles.Remember(companion.to, dialog.m_movedCompanions[i]);
+        now.companions.push_back(companion.to);
+        step.companions.push_back({dialog.m_movedCompanions[i], companion.from, companion.to});
+    }
+    m_companions.Renamed(oldName, dialog.m_newName, now);
 }
 
 void CMainDialog::UpdateEditMenu()

@@ -9,6 +9,7 @@
 #include "CListBox.h"
 #include "CPreview.h"
 #include "CString.h"
+#include "CompanionIndex.h"
 #include "DroppedData.h"
 #include "EntryIdentities.h"
 #include "FolderHandle.h"
@@ -19,9 +20,12 @@
 
 #include <vector>
 
+class CRenameDialog;
+
 class CMainDialog : public CDialog {
 public:
     explicit CMainDialog(CWnd* parent = nullptr);
+    ~CMainDialog() override;
 
     const MessageMap* GetMessageMap() const override;
     BOOL OnInitDialog() override;
@@ -50,6 +54,10 @@ public:
     ShotTimeJob::Reader m_readShotTime;
     // What the command line named, opened once the window is up.
     OpenPlan m_startPlan;
+    // 表示 > 関連ファイルも一緒に変更: off at every start. On, each entry is a
+    // photo's primary file and m_companions knows the files that go with it.
+    bool m_companionsOn = false;
+    CompanionIndex m_companions;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -74,6 +82,7 @@ protected:
     void OnAbout();
     void OnViewPreview();
     void CheckPreviewItem();
+    void OnViewCompanions();
     void OnDropFiles(HDROP hDropInfo);
     void OnDropQuery(HDROP hDropInfo, DropVerdict* verdict);
     void OnOpenGivenPaths();
@@ -88,6 +97,19 @@ private:
     // Files of directory merged into the list as the file picker merges them.
     void MergeFiles(const CString& directory, const std::vector<CString>& names);
     void TakeHistoryStep(StepDirection direction);
+    // With companions on: the list's entries become the primaries of the
+    // groups among them (after a fill), or every member again (before a
+    // merge, which must see them all, and when the mode goes off).
+    void GroupList();
+    void SpreadList();
+    std::vector<CString> ListEntries() const;
+    // The list holds names instead; the entry that was selected stays so
+    // where it is still listed, else its primary's.
+    void ShowEntries(const std::vector<CString>& names);
+    // The rename dialog's companions for the entry, by their listed files.
+    void GiveCompanions(const CString& entry, CRenameDialog& dialog) const;
+    // After the dialog moved them: the index and the files follow.
+    void FollowCompanions(const CString& oldName, const CRenameDialog& dialog, HistoryStep::Step& step);
     void OpenGiven(const OpenPlan& plan);
     void OpenGivenFolder(const CString& folder);
     void MergeGivenFiles(const CString& directory, const std::vector<CString>& names);

@@ -1,7 +1,9 @@
 #include "CRenameDialog.h"
 
 #include "CDataExchange.h"
+#include "CompanionGroups.h"
 #include "ExtensionMode.h"
+#include "GroupMoveReport.h"
 #include "KeyState.h"
 #include "Messages.h"
 #include "MoveFile.h"
@@ -81,9 +83,8 @@ BOOL CRenameDialog::OnInitDialog()
 }
 
 // The numbering comes from the check box itself, asked at this moment.
-void CRenameDialog::UpdateNewName()
+NewNameInputs CRenameDialog::Inputs()
 {
-    UpdateData(TRUE);
     NewNameInputs in;
     in.numbering = m_autoNumberButton.GetCheck() == BST_CHECKED;
     in.sequence = m_sequence;
@@ -91,7 +92,13 @@ void CRenameDialog::UpdateNewName()
     in.extMode = m_extMode;
     in.extension = m_extension;
     in.oldName = m_oldName;
-    m_newName = ComposeNewName(in);
+    return in;
+}
+
+void CRenameDialog::UpdateNewName()
+{
+    UpdateData(TRUE);
+    m_newName = ComposeNewName(Inputs());
     UpdateData(FALSE);  // writes only the new-name field: the others already agree
 }
 
@@ -147,6 +154,10 @@ void CRenameDialog::OnOK()
         MessageBox(kMsgCannotRename);
         return;
     }
+    if (!m_companions.empty()) {
+        MoveWithCompanions();
+        return;
+    }
     const MoveResult moved = MoveFileIn(m_folder, m_oldName, m_newName, m_oldFile);
     if (moved.error == MoveError::SavedUnderFreeName) {
         std::fprintf(stderr, "%s\n", MoveFailureLine(m_folder, m_oldName, m_newName, moved).c_str());
@@ -166,5 +177,29 @@ void CRenameDialog::OnOK()
         return;
     }
     m_movedFile = moved.moved;
+    CDialog::OnOK();
+}
+
+// The companions take the composition without its extension, each adding
+// its own suffix, whatever the extension rule makes of the file's.
+void CRenameDialog::MoveWithCompanions()
+{
+    NewNameInputs in = Inputs();
+    in.extMode = EXT_NONE;
+    const CString base = ComposeNewName(in);
+    std::vector<GroupMember> members{{m_oldName, m_newName, m_oldFile}};
+    for (GroupMember& companion : m_companions) {
+        companion.to = CompanionNewName(base, companion.from, m_stemLength);
+        members.push_back(companion);
+    }
+    const GroupMoveResult moved = MoveGroupIn(m_folder, members);
+    if (!moved.ok()) {
+        ReportGroupFailure(m_folder, members, moved);
+        MessageBox(GroupFailureMessage(moved.failure.error, MoveKind::Rename));
+        return;
+    }
+    m_movedFile = moved.moved.front();
+    m_movedCompanions.assign(moved.moved.begin() + 1, moved.moved.end());
+    m_newStem = base.Bytes().size();
     CDialog::OnOK();
 }

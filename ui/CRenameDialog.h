@@ -8,9 +8,13 @@
 #include "CString.h"
 #include "FileIdentity.h"
 #include "FolderHandle.h"
+#include "MoveGroup.h"
+#include "NewName.h"
 #include "Win32Types.h"
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class CRenameDialog : public CDialog {
 public:
@@ -40,11 +44,24 @@ public:
     CString m_newName;
     // The preview, whose pane this dialog shows while it is on; none by default.
     CPreview* m_preview = nullptr;
+    // A photo's other files, each by its listed name and the file it stood
+    // for (to is unused): moved with the old name's file, all or none, each
+    // keeping what follows the first m_stemLength bytes of its name. After
+    // IDOK, to is each one's new name and m_movedCompanions the files there;
+    // m_newStem is the stem the new names share.
+    std::vector<GroupMember> m_companions;
+    std::size_t m_stemLength = 0;
+    std::vector<FileIdentity> m_movedCompanions;
+    std::size_t m_newStem = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
+    // The fields as the composition reads them, the check box asked now.
+    NewNameInputs Inputs();
     void UpdateNewName();
+    // OnOK for a file with companions.
+    void MoveWithCompanions();
     void OnNameFieldChanged();
     void OnReenterOldName();
     void OnExtUnify();

@@ -1,13 +1,16 @@
 #include "HistoryStep.h"
 
 #include "CWnd.h"
+#include "GroupMoveReport.h"
+#include "MoveGroup.h"
 #include "MoveMessages.h"
 #include "MoveReport.h"
 
 #include <cstdio>
 
-HistoryStep::HistoryStep(CWnd& window, CListBox& list, const FolderHandle& listFolder, EntryIdentities& listedFiles)
-    : m_window(window), m_list(list), m_listFolder(listFolder), m_listedFiles(listedFiles)
+HistoryStep::HistoryStep(CWnd& window, CListBox& list, const FolderHandle& listFolder, EntryIdentities& listedFiles,
+                         CompanionIndex& companions)
+    : m_window(window), m_list(list), m_listFolder(listFolder), m_listedFiles(listedFiles), m_companions(companions)
 {
 }
 
@@ -17,6 +20,10 @@ void HistoryStep::Take(History& history, StepDirection direction)
     Step* next = undo ? history.NextUndo() : history.NextRedo();
     if (!next)
         return;
+    if (!next->companions.empty()) {
+        TakeGroup(history, *next, direction);
+        return;
+    }
     const Step step = *next;
     const CString& from = undo ? step.newName : step.oldName;
     const CString& to = undo ? step.oldName : step.newName;
@@ -49,11 +56,60 @@ void HistoryStep::Take(History& history, StepDirection direction)
     // message box closes.
     if (saved)
         Report(step, from, to, moved, direction);
+    SelectAfter(index, direction);
+}
+
+void HistoryStep::TakeGroup(History& history, Step& next, StepDirection direction)
+{
+    const bool undo = direction == StepDirection::Undo;
+    const Step step = next;
+    std::vector<GroupMember> members{{undo ? step.newName : step.oldName, undo ? step.oldName : step.newName, step.file}};
+    for (const RenamedCompanion<FileIdentity>& companion : step.companions)
+        members.push_back({undo ? companion.newName : companion.oldName, undo ? companion.oldName : companion.newName,
+                           companion.file});
+    const GroupMoveResult moved = MoveGroupIn(step.folder, members);
+    if (!moved.ok()) {
+        // The step stays as it was, for another try once the names are free.
+        ReportGroupFailure(step.folder, members, moved);
+        m_window.MessageBox(GroupFailureMessage(moved.failure.error, undo ? MoveKind::Undo : MoveKind::Redo));
+        return;
+    }
+    next.file = moved.moved.front();
+    for (std::size_t i = 0; i < next.companions.size(); ++i)
+        next.companions[i].file = moved.moved[i + 1];
+    if (undo)
+        history.Undone();
+    else
+        history.Redone();
+    // With companions off the list shows every member; on, the primary alone,
+    // and the index follows the group.
+    const int index = ReplaceEntry(step, members.front().from, members.front().to, moved.moved.front());
+    for (std::size_t i = 1; i < members.size(); ++i)
+        ReplaceEntry(step, members[i].from, members[i].to, moved.moved[i]);
+    if (m_listFolder.IsSameFolder(step.folder) && m_companions.Find(members.front().from))
+        FollowGroup(members, moved.moved, undo ? step.oldStem : step.newStem);
+    SelectAfter(index, direction);
+}
+
+// The companions an entry hides are no entries of the list: the index and
+// the files they stand for follow them here.
+void HistoryStep::FollowGroup(const std::vector<GroupMember>& members, const std::vector<FileIdentity>& files,
+                              std::size_t stem)
+{
+    CompanionIndex::Group now;
+    now.stemLength = stem;
+    for (std::size_t i = 1; i < members.size(); ++i) {
+        m_listedFiles.Remember(members[i].to, files[i]);
+        now.companions.push_back(members[i].to);
+    }
+    m_companions.Renamed(members.front().from, members.front().to, now);
+}
+
+void HistoryStep::SelectAfter(int index, StepDirection direction)
+{
     if (index < 0)
         return;
-    // Undo selects the file it gave back, so that Enter renames it again;
-    // redo moves on as the rename does.
-    if (undo)
+    if (direction == StepDirection::Undo)
         m_list.SetCurSel(index);
     else if (m_list.SetCurSel(index + 1) == CListBox::LB_ERR)
         m_list.SetCurSel(0);

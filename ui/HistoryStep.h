@@ -8,11 +8,16 @@
 
 #include "CListBox.h"
 #include "CString.h"
+#include "CompanionIndex.h"
 #include "EntryIdentities.h"
 #include "FileIdentity.h"
 #include "FolderHandle.h"
 #include "MoveFile.h"
+#include "MoveGroup.h"
 #include "RenameHistory.h"
+
+#include <cstddef>
+#include <vector>
 
 class CWnd;
 
@@ -23,14 +28,23 @@ public:
     using Step = RenameStep<FolderHandle, FileIdentity>;
     using History = RenameHistory<FolderHandle, FileIdentity>;
 
-    // The window the messages belong to, and the list with its folder and
-    // the files its entries stand for.
-    HistoryStep(CWnd& window, CListBox& list, const FolderHandle& listFolder, EntryIdentities& listedFiles);
+    // The window the messages belong to, and the list with its folder, the
+    // files its entries stand for and the companions that go with them.
+    HistoryStep(CWnd& window, CListBox& list, const FolderHandle& listFolder, EntryIdentities& listedFiles,
+                CompanionIndex& companions);
 
     // Takes the history's next step in direction, if it has one.
     void Take(History& history, StepDirection direction);
 
 private:
+    // A step that moved a photo's companions with its file: all of them
+    // move back (again), or none.
+    void TakeGroup(History& history, Step& next, StepDirection direction);
+    void FollowGroup(const std::vector<GroupMember>& members, const std::vector<FileIdentity>& files,
+                     std::size_t stem);
+    // After a step taken: undo selects the entry it gave back, so that Enter
+    // renames it again; redo moves on as the rename does.
+    void SelectAfter(int index, StepDirection direction);
     // The entry that shows name for step, or -1 when the list holds none.
     int FindEntry(const Step& step, const CString& name) const;
     // The entry that shows shown for step now shows the file under name;
@@ -43,4 +57,5 @@ private:
     CListBox& m_list;
     const FolderHandle& m_listFolder;
     EntryIdentities& m_listedFiles;
+    CompanionIndex& m_companions;
 };

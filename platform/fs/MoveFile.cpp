@@ -1,5 +1,6 @@
 #include "MoveFile.h"
 
+#include "AsciiCase.h"
 #include "LinuxPaths.h"
 #include "PathMapping.h"
 
@@ -52,24 +53,6 @@ FileIdentity IdentityOf(const struct stat& st)
 bool FolderWentAway(int openError)
 {
     return openError == ENOENT || openError == ENOTDIR || openError == ESTALE || openError == ENOTCONN;
-}
-
-char FoldAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Case-insensitive file systems (FAT, exFAT, NTFS as Linux mounts them) fold
-// ASCII letters; how they treat other letters differs, so only ASCII counts.
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    }
-    return true;
 }
 
 // "a.txt" -> "A.txt" in the same folder.

@@ -74,6 +74,8 @@ dialog: Sorabun
         menu item: プレビュー(P)	F3
         separator: 
         menu item: 撮影日時順に並べ替え(S)
+        separator: 
+        menu item: 関連ファイルも一緒に変更(G)
     menu item: ヘルプ(H)
       popup menu: 
         menu item: バージョン情報(V)

@@ -3,6 +3,8 @@
 
 #include "CWnd.h"
 
+class EntryNotes;
+
 class FileList;
 
 class CListBox : public CWnd {
@@ -17,6 +19,9 @@ public:
     void GetText(int index, CString& text) const;
     int GetCurSel() const;
     int SetCurSel(int index);
+    // Shown beside each entry from now on, read while the entries are drawn;
+    // nullptr for none. The notes must outlive the control or be taken back.
+    void SetEntryNotes(const EntryNotes* notes);
 
 private:
     // The model behind the control; nullptr before the first data exchange.

@@ -51,6 +51,12 @@ int CListBox::GetCurSel() const
     return list ? list->GetCurSel() : LB_ERR;
 }
 
+void CListBox::SetEntryNotes(const EntryNotes* notes)
+{
+    if (auto* view = qobject_cast<ListBoxView*>(FrameworkAccess::Widget(*this)))
+        view->SetEntryNotes(notes);
+}
+
 int CListBox::SetCurSel(int index)
 {
     FileList* list = Model();

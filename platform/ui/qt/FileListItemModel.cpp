@@ -25,7 +25,12 @@ QVariant FileListItemModel::data(const QModelIndex& index, int role) const
     // control says so to whoever reads the text (a screen reader), and the
     // entry's bytes stay as they are for the rename. The rows are drawn with
     // their marks by FileNameDelegate.
-    return ToQString(CString::FromBytes(m_list.CommittedText(index.row()), m_list.Lean()), TextShown::Marked);
+    const std::string_view entry = m_list.CommittedText(index.row());
+    const QString name = ToQString(CString::FromBytes(entry, m_list.Lean()), TextShown::Marked);
+    const std::string note = m_notes ? m_notes->NoteFor(entry) : std::string();
+    if (note.empty())
+        return name;
+    return name + QLatin1Char(' ') + QString::fromStdString(note);
 }
 
 void FileListItemModel::BeginReset()

@@ -2,6 +2,7 @@
 // The file-list model as Qt's item model, so the view draws only the rows it
 // shows and 100,000 entries cost nothing until they scroll into sight.
 
+#include "EntryNotes.h"
 #include "FileList.h"
 
 #include <QAbstractListModel>
@@ -13,6 +14,7 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    void SetNotes(const EntryNotes* notes) { m_notes = notes; }
 
     void BeginReset() override;
     void EndReset() override;
@@ -29,4 +31,5 @@ signals:
 
 private:
     FileList& m_list;
+    const EntryNotes* m_notes = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "NameMarks.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
@@ -31,15 +32,25 @@ FileNameDelegate::FileNameDelegate(const FileList& list, QObject* parent) : QSty
 void FileNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const std::string_view name = m_list.CommittedText(index.row());
-    if (IsPlainAscii(name)) {
+    const std::string note = m_notes ? m_notes->NoteFor(name) : std::string();
+    if (note.empty() && IsPlainAscii(name)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     const ShownName shown = ShowName(name, m_list.Lean());
-    if (shown.IsPlain()) {
+    if (note.empty() && shown.IsPlain()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+    PaintLine(painter, option, index, shown, note);
+}
+
+// The row's background as the style draws it, then the name with its marks,
+// then the note after a gap, in the tag's colour, so that it never reads as
+// part of the name.
+void FileNameDelegate::PaintLine(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                                 const ShownName& shown, const std::string& note) const
+{
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     item.text.clear();
@@ -51,9 +62,19 @@ void FileNameDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     area.adjust(margin, 0, -margin, 0);
     const bool selected = option.state & QStyle::State_Selected;
-    const NameLine line(shown, item.font, NameColours::Of(option.palette, selected));
+    const NameColours colours = NameColours::Of(option.palette, selected);
+    const NameLine line(shown, item.font, colours);
+    const QPointF origin(area.left(), area.top() + (area.height() - line.Height()) / 2);
     painter->save();
     painter->setClipRect(area);
-    line.Draw(*painter, QPointF(area.left(), area.top() + (area.height() - line.Height()) / 2));
+    line.Draw(*painter, origin);
+    if (!note.empty()) {
+        const QFontMetricsF metrics(item.font);
+        const qreal gap = metrics.horizontalAdvance(QChar(0x3000));  // an ideographic space
+        painter->setFont(item.font);
+        painter->setPen(colours.tag);
+        painter->drawText(QPointF(origin.x() + line.Width() + gap, origin.y() + line.Ascent()),
+                          QString::fromStdString(note));
+    }
     painter->restore();
 }

@@ -169,6 +169,13 @@ void ListBoxView::TakeViewSelection()
     m_list.SetCurSelFromView(rows.isEmpty() ? -1 : rows.first().row());
 }
 
+void ListBoxView::SetEntryNotes(const EntryNotes* notes)
+{
+    static_cast<FileNameDelegate*>(itemDelegate())->SetNotes(notes);
+    m_model.SetNotes(notes);
+    viewport()->update();
+}
+
 void ListBoxView::keyboardSearch(const QString& search)
 {
     if (search.isEmpty())

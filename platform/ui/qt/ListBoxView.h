@@ -17,6 +17,8 @@ public:
     explicit ListBoxView(QWidget* parent = nullptr);
 
     FileList& List() { return m_list; }
+    // Drawn after each name, and read to assistive technology with it.
+    void SetEntryNotes(const EntryNotes* notes);
 
     // Letters typed into the list: the next entry that begins with them, by
     // the list's own keys.
