@@ -11,24 +11,17 @@ namespace {
 constexpr std::uint16_t kOrientation = 0x0112;
 constexpr std::uint16_t kThumbnailOffset = 0x0201;  // JPEGInterchangeFormat
 constexpr std::uint16_t kThumbnailLength = 0x0202;  // JPEGInterchangeFormatLength
-constexpr std::size_t kHeaderSize = 8;
 // A thumbnail is a few KiB; past this it is no placeholder but a preview of
 // its own, which the sharp decode reads anyway.
 constexpr std::uint32_t kMostThumbnailBytes = 512 * 1024;
 
 std::optional<ExifThumbnail> InTiff(ByteSource& file, ByteRange range)
 {
-    if (!range.Holds(0, kHeaderSize))
-        return std::nullopt;
-    const std::optional<std::string_view> header = ReadExactly(file, range.begin, kHeaderSize);
+    const std::optional<TiffHeader> header = ReadTiffHeader(file, range);
     if (!header)
         return std::nullopt;
-    const std::string_view order = header->substr(0, 2);
-    if (order != "II" && order != "MM")
-        return std::nullopt;
-    const Endian endian = order == "II" ? Endian::Little : Endian::Big;
-    TiffReader tiff(file, range, endian);
-    const std::uint32_t first = Read32(*header, 4, endian);
+    TiffReader tiff(file, range, header->endian);
+    const std::uint32_t first = header->firstDirectory;
     const std::optional<std::vector<TiffEntry>> ifd0 = tiff.Directory(first);
     const std::optional<std::uint32_t> second = tiff.NextDirectory(first);
     if (!ifd0 || !second || *second == 0 || *second == first)

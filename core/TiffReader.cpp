@@ -82,6 +82,24 @@ bool TiffReader::Text(const TiffEntry& entry, std::optional<std::string>& text)
     return true;
 }
 
+std::optional<TiffHeader> ReadTiffHeader(ByteSource& file, ByteRange range)
+{
+    constexpr std::size_t kHeaderSize = 8;
+    if (!range.Holds(0, kHeaderSize))
+        return std::nullopt;
+    const std::optional<std::string_view> header = ReadExactly(file, range.begin, kHeaderSize);
+    if (!header)
+        return std::nullopt;
+    const std::string_view order = header->substr(0, 2);
+    if (order != "II" && order != "MM")
+        return std::nullopt;
+    TiffHeader read;
+    read.endian = order == "II" ? Endian::Little : Endian::Big;
+    read.magic = Read16(*header, 2, read.endian);
+    read.firstDirectory = Read32(*header, 4, read.endian);
+    return read;
+}
+
 const TiffEntry* FindTiffEntry(const std::vector<TiffEntry>& entries, std::uint16_t tag)
 {
     for (const TiffEntry& entry : entries) {

@@ -45,6 +45,17 @@ private:
     const Endian m_endian;
 };
 
+// What a TIFF header at the start of a range says: the byte order ("II" or
+// "MM"), the magic number (42 for TIFF, others for some raw formats) and
+// where the first directory lies.
+struct TiffHeader {
+    Endian endian = Endian::Little;
+    std::uint16_t magic = 0;
+    std::uint32_t firstDirectory = 0;
+};
+// nullopt where the range holds no such header.
+std::optional<TiffHeader> ReadTiffHeader(ByteSource& file, ByteRange range);
+
 const TiffEntry* FindTiffEntry(const std::vector<TiffEntry>& entries, std::uint16_t tag);
 // A LONG or IFD entry of count 1: an offset to another directory.
 bool IsTiffPointer(const TiffEntry& entry);

@@ -23,8 +23,6 @@ constexpr std::uint16_t kOrfMagic = 0x4F52;   // "IIRO", "MMOR"
 constexpr std::uint16_t kOrfsMagic = 0x5352;  // "IIRS"
 constexpr std::uint16_t kRw2Magic = 0x0055;   // "IIU\0"
 
-constexpr std::size_t kHeaderSize = 8;
-
 bool IsFileMagic(std::uint16_t magic)
 {
     return magic == kTiffMagic || magic == kOrfMagic || magic == kOrfsMagic || magic == kRw2Magic;
@@ -63,20 +61,14 @@ std::optional<ByteRange> JpegFromRaw(const std::vector<TiffEntry>& ifd0, const T
 
 std::optional<TiffTimes> ReadTiffTimes(ByteSource& file, ByteRange range, TiffKind kind)
 {
-    if (!range.Holds(0, kHeaderSize))
-        return std::nullopt;
-    const std::optional<std::string_view> header = ReadExactly(file, range.begin, kHeaderSize);
+    const std::optional<TiffHeader> header = ReadTiffHeader(file, range);
     if (!header)
         return std::nullopt;
-    const std::string_view order = header->substr(0, 2);
-    if (order != "II" && order != "MM")
-        return std::nullopt;
-    const Endian endian = order == "II" ? Endian::Little : Endian::Big;
-    const std::uint16_t magic = Read16(*header, 2, endian);
+    const std::uint16_t magic = header->magic;
     if (kind == TiffKind::File ? !IsFileMagic(magic) : magic != kTiffMagic)
         return std::nullopt;
-    TiffReader tiff(file, range, endian);
-    const std::uint32_t first = Read32(*header, 4, endian);
+    TiffReader tiff(file, range, header->endian);
+    const std::uint32_t first = header->firstDirectory;
     TiffTimes found;
     if (kind == TiffKind::ExifFirst) {
         const std::optional<ExifTimeTexts> texts = ExifDirectoryTexts(tiff, first);
