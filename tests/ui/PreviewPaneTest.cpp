@@ -384,6 +384,10 @@ TEST_F(PreviewPaneTest, ASlowDecodeNeverShowsUnderTheNextNameNorHoldsItBack)
 // to the system, not only to the allocator.
 TEST_F(PreviewPaneTest, TurningItOffGivesTheMemoryBack)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in its quarantine: the process's size cannot show "
+                    "what the preview gives back";
+#endif
     constexpr int kPhotosShown = 12;
     // Each photo a little smaller than the one before: the allocator serves
     // a block from its own heap, not from a mapping of its own, once it has
