@@ -24,6 +24,8 @@ double MillisecondsSince(Clock::time_point start)
 
 double Median(std::vector<double> values)
 {
+    if (values.empty())
+        return 0.0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }

@@ -272,7 +272,9 @@ void FirstPictureOfHeic(const std::string& folder, const std::string& heic, int 
             QTest::keyClick(window, Qt::Key_Down);
             const Clock::time_point start = Clock::now();
             QTest::keyClick(window, Qt::Key_F3);
-            QWidget* pane = PreviewPaneOf(WidgetOf(dlg));
+            // The pane is made when the preview turns on, after the key is handled.
+            QWidget* pane = nullptr;
+            WaitFor([&] { return (pane = PreviewPaneOf(WidgetOf(dlg))) != nullptr; }, 5000);
             if (!pane)
                 break;
             WaitFor([&] { return !PaneShows(pane).blank; }, 20000);
