@@ -22,13 +22,21 @@ for package in libqt6widgets6 libc6 libstdc++6 fonts-ipafont-gothic fonts-symbol
     exit 1
   fi
 done
+# The decoders' libraries are the module's, which the program loads itself:
+# dpkg-shlibdeps must have found them there all the same.
+for library in 'libheif1' 'libraw[0-9]' 'libpoppler-qt6-' 'libffmpegthumbnailer' 'libexiv2-' 'libavformat'; do
+  if ! grep -q "^$library" <<< "$names"; then
+    echo "Depends lacks the module's $library" >&2
+    exit 1
+  fi
+done
 
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"
 grep -qw fonts-noto-color-emoji <<< "$recommends" || { echo "Recommends lacks fonts-noto-color-emoji" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/sorabun ./usr/share/applications/sorabun.desktop \
+for path in ./usr/bin/sorabun ./usr/lib/sorabun/libsorabun-media.so ./usr/share/applications/sorabun.desktop \
             ./usr/share/icons/hicolor/32x32/apps/sorabun.png ./usr/share/doc/sorabun/copyright \
             ./usr/share/kio/servicemenus/sorabun-rename.desktop ./usr/libexec/sorabun/nautilus-script \
             ./usr/libexec/sorabun/add-thunar-action; do

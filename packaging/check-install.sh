@@ -22,6 +22,7 @@ root=$stage/usr
 
 expected=$(printf '%s\n' \
   bin/sorabun \
+  lib/sorabun/libsorabun-media.so \
   share/applications/sorabun.desktop \
   share/doc/sorabun/copyright \
   share/icons/hicolor/16x16/apps/sorabun.png \
@@ -42,10 +43,22 @@ for executable in bin/sorabun libexec/sorabun/nautilus-script libexec/sorabun/ad
   [ -x "$root/$executable" ] || { echo "$executable is not executable" >&2; exit 1; }
 done
 # The debug information stays in the build folder.
-if file "$root/bin/sorabun" | grep -q 'not stripped'; then
-  echo "bin/sorabun is not stripped ($(du -k "$root/bin/sorabun" | cut -f1) KiB)" >&2
+for binary in bin/sorabun lib/sorabun/libsorabun-media.so; do
+  if file "$root/$binary" | grep -q 'not stripped'; then
+    echo "$binary is not stripped ($(du -k "$root/$binary" | cut -f1) KiB)" >&2
+    exit 1
+  fi
+done
+# The program starts without the decoders' libraries (the module loads them
+# when the preview or the shooting-time order first needs them), and finds
+# the module relative to itself.
+needed=$(readelf -d "$root/bin/sorabun" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+if grep -E 'heif|raw|poppler|ffmpegthumbnailer|avformat|avcodec|avutil|exiv2' <<< "$needed"; then
+  echo "bin/sorabun links a decoder's library itself" >&2
   exit 1
 fi
+runpath=$(readelf -d "$root/bin/sorabun" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+[ "$runpath" = '$ORIGIN/../lib/sorabun' ] || { echo "bin/sorabun's run path is '$runpath'" >&2; exit 1; }
 
 desktop=$root/share/applications/sorabun.desktop
 desktop-file-validate "$desktop"

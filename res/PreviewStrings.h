@@ -16,6 +16,7 @@ inline constexpr const char8_t* kPreviewLockedPdf = u8"パスワードで保護�
 inline constexpr const char8_t* kPreviewBrokenVideo = u8"動画からコマを取り出せません";
 inline constexpr const char8_t* kPreviewBrokenRaw = u8"RAW ファイルにプレビュー画像がありません";
 inline constexpr const char8_t* kPreviewNotShown = u8"この種類のファイルはプレビューできません";
+inline constexpr const char8_t* kPreviewNoDecoder = u8"この種類のファイルを表示する部品を読み込めません";
 
 // Units and labels of the facts; a number stands before a unit, after a label.
 inline constexpr const char8_t* kPreviewBytes = u8"バイト";

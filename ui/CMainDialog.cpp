@@ -16,9 +16,9 @@
 #include "ListFiller.h"
 #include "ListOrder.h"
 #include "LoadString.h"
+#include "MediaModule.h"
 #include "Messages.h"
 #include "OpenFileResult.h"
-#include "ShotTimeReader.h"
 #include "resource.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ CMainDialog::CMainDialog(CWnd* parent)
     : CDialog(IDD_MAIN_DIALOG, parent),
       m_autoNumber(FALSE),
       m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
-      m_readShotTime(ReadShotTime)
+      m_readShotTime(MediaModule::ReadShotTime)
 {
 }
 

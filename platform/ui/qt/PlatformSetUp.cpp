@@ -2,6 +2,7 @@
 
 #include "DialogUnits.h"
 #include "LargeBlockRelease.h"
+#include "MenuBarStyle.h"
 #include "RealModalLoop.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ CString ProgramNameFrom(const char* argv0)
 void SetUpPlatform(QApplication& app)
 {
     SetUpLargeBlockRelease();
+    app.setStyle(new MenuBarStyle);
     // The windows are Japanese whatever the locale, so the toolkit's own
     // texts (OK, Cancel, the file dialogs) are too.
     static QTranslator translator;

@@ -17,4 +17,5 @@ enum class PreviewFailure {
     BrokenVideo,
     BrokenRaw,
     NotShown,     // a kind of file the preview does not show
+    NoDecoder,    // the media module, which decodes this kind, could not be loaded
 };

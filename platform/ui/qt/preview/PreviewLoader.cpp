@@ -2,16 +2,12 @@
 
 #include "ExifThumbnail.h"
 #include "FileBytes.h"
-#include "HeifLoader.h"
 #include "ImageLoader.h"
-#include "PdfLoader.h"
+#include "MediaModule.h"
 #include "PreviewFile.h"
 #include "PreviewTexts.h"
-#include "RawLoader.h"
-#include "ShotTimeReader.h"
 #include "TextHead.h"
 #include "TextForms.h"
-#include "VideoLoader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +15,7 @@
 #include <QMimeDatabase>
 
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -96,11 +93,14 @@ QStringList FileFacts(const PreviewFile& file)
 // clock with its offset; a video's time is UTC and shows in this machine's zone.
 void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
 {
+    const MediaFunctions* media = MediaModule::Functions();
+    if (!media)
+        return;
     switch (kind) {
     case Kind::Image:
     case Kind::Heif:
     case Kind::Raw: {
-        const std::optional<ExifTimeTexts> texts = ReadImageFileShotTexts(file.DescriptorPath());
+        const std::optional<ExifTimeTexts> texts = media->readImageFileShotTexts(file.DescriptorPath());
         const QString shot = texts ? PreviewTexts::Shot(texts->dateTime.value_or(""), texts->offset.value_or(""))
                                    : QString();
         if (!shot.isEmpty())
@@ -108,7 +108,7 @@ void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
         return;
     }
     case Kind::Video: {
-        const VideoFacts facts = ReadVideoFacts(file.DescriptorPath());
+        const VideoFacts facts = media->readVideoFacts(file.DescriptorPath());
         if (facts.shot)
             result.facts << PreviewTexts::Shot(UnixSeconds(*facts.shot));
         if (facts.durationMicroseconds)
@@ -120,6 +120,32 @@ void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
     case Kind::Other:
         return;
     }
+}
+
+using Loader = void (*MediaFunctions::*)(const PreviewFile&, QSize, PreviewResult&);
+
+void LoadWithModule(Loader loader, const PreviewFile& file, QSize box, PreviewResult& result)
+{
+    const MediaFunctions* media = MediaModule::Functions();
+    if (!media) {
+        result.failure = PreviewFailure::NoDecoder;
+        return;
+    }
+    (media->*loader)(file, box, result);
+}
+
+// HEIF, AVIF and the ISO media family start with an ftyp box; anything else
+// is not worth loading the module for.
+bool StartsAsIsoMedia(ByteSource& bytes)
+{
+    const std::string_view head = bytes.Read(0, 12);
+    return head.size() == 12 && head.substr(4, 4) == "ftyp";
+}
+
+QImage HeifThumbnailOf(const PreviewFile& file, QSize box)
+{
+    const MediaFunctions* media = MediaModule::Functions();
+    return media ? media->heifThumbnail(file, box) : QImage();
 }
 
 }  // namespace
@@ -144,16 +170,16 @@ PreviewResult LoadPreviewOf(const PreviewFile& file, const QString& name, QSize 
         LoadImage(device, box, result);
         break;
     case Kind::Heif:
-        LoadHeif(file, box, result);
+        LoadWithModule(&MediaFunctions::loadHeif, file, box, result);
         break;
     case Kind::Raw:
-        LoadRaw(file, box, result);
+        LoadWithModule(&MediaFunctions::loadRaw, file, box, result);
         break;
     case Kind::Pdf:
-        LoadPdf(file, box, result);
+        LoadWithModule(&MediaFunctions::loadPdf, file, box, result);
         break;
     case Kind::Video:
-        LoadVideo(file, box, result);
+        LoadWithModule(&MediaFunctions::loadVideo, file, box, result);
         break;
     case Kind::Text:
         LoadText(device, file.Size(), result);
@@ -178,8 +204,8 @@ PreviewResult LoadQuickPreviewOf(const PreviewFile& file, QSize box)
         if (::pread(file.Descriptor(), data.data(), size, static_cast<off_t>(thumbnail->jpeg.begin)) ==
             static_cast<ssize_t>(size))
             result.picture = ReadImageData(data, box, thumbnail->orientation, nullptr);
-    } else if (IsHeif(bytes)) {
-        result.picture = HeifThumbnail(file, box);
+    } else if (StartsAsIsoMedia(bytes)) {
+        result.picture = HeifThumbnailOf(file, box);
     }
     result.preliminary = result.HasPicture();
     return result;

@@ -39,6 +39,8 @@ QString Reason(PreviewFailure failure)
         return ToQString(kPreviewBrokenRaw);
     case PreviewFailure::NotShown:
         return ToQString(kPreviewNotShown);
+    case PreviewFailure::NoDecoder:
+        return ToQString(kPreviewNoDecoder);
     }
     return {};
 }
