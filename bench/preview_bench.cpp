@@ -9,12 +9,16 @@
 //   - holding the down arrow through 1,000 photos: decodes started, and the
 //     time from the last key to the last entry's picture;
 //   - memory with the preview open on a 100,000-entry list, against closed;
-//   - a phone's HEIC selected: its own smaller picture on show, against
-//     heif-thumbnailer making a picture of the same thumbnail;
+//   - a phone's HEIC selected with the preview open: its own smaller picture
+//     and then its sharp one on show, against one 60 Hz frame, the same
+//     decodes without a window, heif-thumbnailer writing the stored
+//     thumbnail and heif-convert writing the whole picture;
 //   - key to paint in the rename dialog while two HEIC decodes run at the
 //     preview workers' priority, against the same decodes at the interface's
-//     priority and against nothing decoding (95th percentile of 60 keys).
-// The main window runs on the offscreen platform with real key events.
+//     priority and against nothing decoding (95th percentile of 60 keys, and
+//     the keys over one frame).
+// The main window runs on the offscreen platform, on a screen with room for
+// the pane, with real key events.
 
 #include "BenchMainWindow.h"
 #include "BenchPlatform.h"
@@ -30,6 +34,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,9 +44,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -261,50 +268,171 @@ double Percentile95(std::vector<double> values)
     return values.empty() ? 0.0 : values[(values.size() * 95 + 99) / 100 - 1];
 }
 
-// Each HEIC in turn, not prepared ahead: the preview turned on with the
-// selection on it, and the time until the main window's pane shows a picture
-// of it (its thumbnail), and until the sharp one.
-void FirstPictureOfHeic(const std::string& folder, const std::string& heic, int count)
+// One 60 Hz frame: what a person sees as at once.
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+int OverOneFrame(const std::vector<double>& values)
+{
+    return static_cast<int>(std::count_if(values.begin(), values.end(), [](double ms) { return ms > kFrameMs; }));
+}
+
+// Handles events as they come until done or ms have passed. It sleeps
+// between them rather than spinning: a spinning interface thread would take
+// one of the two cores the decoders it waits for run on. The timer wakes it
+// at least every millisecond to look again.
+bool WaitPrecisely(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer limit;
+    limit.start();
+    QTimer tick;
+    tick.start(1);
+    while (!done()) {
+        if (limit.elapsed() >= ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// When a pane's picture area first painted a picture of the wanted file,
+// and when first its sharp one; each paint looked at as it begins.
+struct PictureOnShow : QObject {
+    QWidget* pane = nullptr;
+    std::string wanted;
+    std::optional<Clock::time_point> first, sharp;
+    bool firstWasPreliminary = false;
+    bool armed = false;  // the key that selects wanted has been pressed
+    int wrongFile = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || PaneShows(pane).blank)
+            return false;
+        const PreviewState state = Preview();
+        if (state.wantedName != wanted) {
+            wrongFile += armed ? 1 : 0;
+            return false;
+        }
+        if (!first) {
+            first = Clock::now();
+            firstWasPreliminary = state.preliminary;
+        }
+        if (!sharp && state.settled)
+            sharp = Clock::now();
+        return false;
+    }
+};
+
+// The picture area of a pane: its one child that is not the facts line.
+QWidget* PictureAreaOf(QWidget* pane)
+{
+    for (QWidget* child : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->inherits("QLabel"))
+            return child;
+    }
+    return nullptr;
+}
+
+double MedianOfRuns(int runs, const std::function<double()>& once)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(once());
+    return Median(times);
+}
+
+// A command's exit status and its time; 127 from the shell: not installed.
+struct CommandRun {
+    int status = 0;
+    double ms = 0;
+};
+
+CommandRun RunCommand(const std::string& command)
+{
+    const Clock::time_point start = Clock::now();
+    const int status = std::system((command + " > /dev/null 2>&1").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, MillisecondsSince(start)};
+}
+
+void PrintCommandReference(const char* label, const std::string& command)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        const CommandRun run = RunCommand(command);
+        if (run.status != 0) {
+            if (run.status == 127)
+                std::printf("  %-38s not installed\n", label);
+            else
+                std::printf("  %-38s fails on this file (exit %d after %.1f ms)\n", label, run.status, run.ms);
+            return;
+        }
+        times.push_back(run.ms);
+    }
+    std::printf("  %-38s %8.1f ms\n", label, Median(times));
+}
+
+// The preview open on the first of the HEICs; each round a letter typed into
+// the list jumps over the entry the preview prepared ahead to one it has not
+// decoded, and the time runs from that key to the pane painting the file's
+// own smaller picture, and to its sharp one.
+void FirstPictureOfHeic(const std::string& folder, const std::string& heic, const std::string& jumps)
 {
     std::vector<double> first, sharp;
+    int preliminary = 0;
+    bool noPane = false;
+    int wrongFile = 0;
     WithMainWindow(folder, [&](CMainDialog& dlg, QWindow* window) {
-        for (int i = 1; i < count; ++i) {
-            QTest::keyClick(window, Qt::Key_Down);
-            const Clock::time_point start = Clock::now();
-            QTest::keyClick(window, Qt::Key_F3);
-            // The pane is made when the preview turns on, after the key is handled.
-            QWidget* pane = nullptr;
-            WaitFor([&] { return (pane = PreviewPaneOf(WidgetOf(dlg))) != nullptr; }, 5000);
-            if (!pane)
-                break;
-            WaitFor([&] { return !PaneShows(pane).blank; }, 20000);
-            first.push_back(MillisecondsSince(start));
-            WaitFor(Settled);
-            sharp.push_back(MillisecondsSince(start));
-            QTest::keyClick(window, Qt::Key_F3);  // off: nothing kept
+        QTest::keyClick(window, Qt::Key_F3);
+        QWidget* pane = PreviewPaneOf(WidgetOf(dlg));
+        QWidget* area = pane ? PictureAreaOf(pane) : nullptr;
+        if (!area) {
+            noPane = true;
+            return;
         }
-    });
-    std::vector<double> reference;
-    const std::string out = folder + "/thumbnail.png";
-    for (int i = 0; i < 5; ++i) {
-        const std::string command = "heif-thumbnailer -s 512 '" + heic + "' '" + out + "' 2>/dev/null";
-        double ms = 0;
-        const int status = [&] {
+        PictureOnShow seen;
+        seen.pane = pane;
+        area->installEventFilter(&seen);
+        for (const char letter : jumps) {
+            // The last picture looked at, nothing decoding, and the letter a search of its own.
+            WaitFor([] { return Settled(); });
+            QTest::qWait(QApplication::keyboardInputInterval() + 50);
+            seen.wanted = std::string(1, letter) + ".heic";
+            seen.first.reset();
+            seen.sharp.reset();
             const Clock::time_point start = Clock::now();
-            const int result = std::system(command.c_str());
-            ms = MillisecondsSince(start);
-            return result;
-        }();
-        if (status != 0)
-            break;
-        reference.push_back(ms);
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(QChar(letter)), Qt::NoModifier);
+            seen.armed = true;
+            if (!WaitPrecisely([&] { return seen.sharp.has_value(); }, 20000))
+                break;
+            first.push_back(std::chrono::duration<double, std::milli>(*seen.first - start).count());
+            sharp.push_back(std::chrono::duration<double, std::milli>(*seen.sharp - start).count());
+            preliminary += seen.firstWasPreliminary ? 1 : 0;
+            seen.armed = false;
+        }
+        wrongFile = seen.wrongFile;
+        area->removeEventFilter(&seen);
+    });
+    if (noPane) {
+        std::printf("A phone's HEIC selected: the main window shows no preview pane (the screen too narrow?)\n");
+        return;
     }
-    std::printf("A phone's HEIC (4000 x 1848, 512 x 236 thumbnail) selected, median of %zu:\n", first.size());
-    std::printf("  its first picture shown:  %8.1f ms  (the sharp one: %.1f ms)\n", Median(first), Median(sharp));
-    if (reference.empty())
-        std::printf("  heif-thumbnailer (reference): not installed\n");
-    else
-        std::printf("  heif-thumbnailer -s 512 (reference): %6.1f ms\n", Median(reference));
+    const std::string out = folder + "/reference";
+    std::printf("A phone's HEIC (4000 x 1848, 512 x 236 thumbnail) selected with the preview open, "
+                "key to the pane painting it (median of %zu; in %d the first picture was the file's own "
+                "smaller one; paints of another file's picture after the key: %d):\n",
+                first.size(), preliminary, wrongFile);
+    std::printf("  first picture on show:                 %8.1f ms  (range %.1f-%.1f; over one frame: %d)\n",
+                Median(first), first.empty() ? 0.0 : *std::min_element(first.begin(), first.end()),
+                first.empty() ? 0.0 : *std::max_element(first.begin(), first.end()), OverOneFrame(first));
+    std::printf("  sharp picture on show:                 %8.1f ms\n", Median(sharp));
+    std::printf("  references, each the median of 5:\n");
+    std::printf("  %-38s %8.1f ms\n", "one 60 Hz frame (the target)", kFrameMs);
+    std::printf("  %-38s %8.1f ms\n", "its thumbnail decoded alone, no window",
+                MedianOfRuns(5, [&] { return TimeMs([&] { LoadQuickPreviewFile(heic, kBox); }); }));
+    std::printf("  %-38s %8.1f ms\n", "its sharp picture alone, no window",
+                MedianOfRuns(5, [&] { return TimeMs([&] { LoadPreviewFile(heic, kBox); }); }));
+    PrintCommandReference("heif-thumbnailer -s 512 (to PNG)", "heif-thumbnailer -s 512 '" + heic + "' '" + out + ".png'");
+    PrintCommandReference("heif-convert (whole picture to JPEG)", "heif-convert --quiet '" + heic + "' '" + out + ".jpg'");
 }
 
 // Each key posted as the window system would deliver it, timed until the
@@ -328,10 +456,7 @@ std::vector<double> KeysToPaint(QWidget* field, int keys)
         const Clock::time_point start = Clock::now();
         QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch));
         QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch));
-        QElapsedTimer limit;
-        limit.start();
-        while (!seen.painted && limit.elapsed() < 2000)
-            QCoreApplication::processEvents();
+        WaitPrecisely([&] { return seen.painted; }, 2000);
         times.push_back(MillisecondsSince(start));
         // A person types about 8 keys a second.
         QTest::qWait(120);
@@ -340,63 +465,78 @@ std::vector<double> KeysToPaint(QWidget* field, int keys)
     return times;
 }
 
-// Key to paint in the rename dialog, with decoders of the HEIC running on
-// both cores at nice (the preview's workers run at 19), or none.
-double KeyToPaintP95(const std::string& folder, const std::string& heic, int decoders, int nice)
+// Key to paint in the rename dialog with the preview open, while decoders of
+// the HEIC run on both cores at nice (the preview's workers run at 19), or none.
+std::vector<double> KeyToPaint(const std::string& folder, const std::string& heic, int decoders, int nice)
 {
     constexpr int kKeys = 60;
     std::vector<double> times;
     std::atomic<bool> stop{false};
     std::vector<std::thread> running;
-    for (int i = 0; i < decoders; ++i)
-        running.emplace_back([&] {
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
-            while (!stop)
-                LoadPreviewFile(heic, kBox);
-        });
     WithMainWindow(folder, [&](CMainDialog&, QWindow* window) {
+        QTest::keyClick(window, Qt::Key_F3);
+        WaitFor(Settled);
+        for (int i = 0; i < decoders; ++i)
+            running.emplace_back([&] {
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), nice);
+                while (!stop)
+                    LoadPreviewFile(heic, kBox);
+            });
         scripted_modal::Expect([&](const ScriptedRun& run) {
-            if (QWidget* field = QApplication::focusWidget())
+            WaitFor(Settled);
+            // The name field, which has the focus as the dialog opens.
+            if (QWidget* field = run.window->focusWidget())
                 times = KeysToPaint(field, kKeys);
             QTest::keyClick(run.window->windowHandle(), Qt::Key_Escape);
         });
         QTest::keyClick(window, Qt::Key_Return);
+        stop = true;
+        for (std::thread& thread : running)
+            thread.join();
+        QTest::keyClick(window, Qt::Key_F3);
     });
-    stop = true;
-    for (std::thread& thread : running)
-        thread.join();
-    return Percentile95(times);
+    return times;
+}
+
+void PrintKeyToPaint(const char* label, const std::vector<double>& times)
+{
+    std::printf("  %-44s p95 %6.2f ms, median %6.2f ms, %2d of %zu over one frame\n", label, Percentile95(times),
+                Median(times), OverOneFrame(times), times.size());
 }
 
 void KeyToPaintWhileHeicDecodes(const std::string& folder, const std::string& heic)
 {
-    const double workers = KeyToPaintP95(folder, heic, 2, 19);
-    const double same = KeyToPaintP95(folder, heic, 2, 0);
-    const double none = KeyToPaintP95(folder, heic, 0, 0);
-    std::printf("Key to paint in the rename dialog, 95th percentile of 60 keys (one 60 Hz frame: 16.7 ms):\n");
-    std::printf("  two HEIC decodes at the workers' nice 19: %6.2f ms\n", workers);
-    std::printf("  the same at the interface's priority:     %6.2f ms\n", same);
-    std::printf("  nothing decoding (reference):             %6.2f ms\n", none);
+    const std::vector<double> workers = KeyToPaint(folder, heic, 2, 19);
+    const std::vector<double> same = KeyToPaint(folder, heic, 2, 0);
+    const std::vector<double> none = KeyToPaint(folder, heic, 0, 0);
+    std::printf("Key to paint in the rename dialog, the preview open, 60 keys (one 60 Hz frame: %.1f ms):\n",
+                kFrameMs);
+    PrintKeyToPaint("two HEIC decodes at the workers' nice 19:", workers);
+    PrintKeyToPaint("the same at nice 0, the interface's (ref.):", same);
+    PrintKeyToPaint("nothing decoding (reference):", none);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Beside the main window a pane needs room: the offscreen platform's own
+    // 800 x 600 screen leaves none, and no pane would be made.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SORABUN_BENCH_SCREEN);
     StartBenchPlatform();
     char base[] = "/tmp/sorabun-preview-bench-XXXXXX";
     if (!::mkdtemp(base))
         return 1;
     const std::string root = base;
+    // Letters a to p, each a file of its own; the jumps skip the one the
+    // preview prepares ahead.
     const std::string heicFolder = MakeFolder(root, "heic");
-    const std::string heic = heicFolder + "/h00.heic";
+    const std::string heic = heicFolder + "/a.heic";
     std::filesystem::copy_file(SORABUN_CAMERA_SAMPLES "/Samsung_Galaxy_S24_FE.heic", heic);
-    for (int i = 1; i < 8; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/h%02d.heic", i);
-        ::link(heic.c_str(), (heicFolder + name).c_str());
-    }
-    FirstPictureOfHeic(heicFolder, heic, 8);
+    for (char letter = 'b'; letter <= 'p'; ++letter)
+        ::link(heic.c_str(), (heicFolder + "/" + letter + ".heic").c_str());
+    FirstPictureOfHeic(heicFolder, heic, "cegikmo");
     std::fflush(stdout);
     KeyToPaintWhileHeicDecodes(heicFolder, heic);
     std::fflush(stdout);

@@ -428,6 +428,15 @@ TEST_F(PreviewPaneTest, TurningItOffGivesTheMemoryBack)
     });
 }
 
+// A decode's work: the worker busy for ms.
+void BusyFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        std::this_thread::yield();
+}
+
 }  // namespace
 
 // Stale answers never reach the window: a decode that finishes after a newer
@@ -495,18 +504,12 @@ TEST(PreviewDecoder, TheSmallerPictureComesFirstAndNeverAfterTheSharpOne)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        auto pause = [](int ms) {
-            QElapsedTimer timer;
-            timer.start();
-            while (timer.elapsed() < ms)
-                std::this_thread::yield();
-        };
         std::atomic<int> atTheFile{0};
         std::atomic<int> most{0};
         auto decode = [&](int ms, int size) {
             const int now = ++atTheFile;
             most = std::max(most.load(), now);
-            pause(ms);
+            BusyFor(ms);
             --atTheFile;
             return QImage(size, size, QImage::Format_RGB32);
         };
@@ -573,4 +576,45 @@ TEST(PreviewDecoder, LettingGoWaitsForNoDecode)
 
     std::unique_lock lock(gate->mutex);
     EXPECT_TRUE(gate->changed.wait_for(lock, std::chrono::seconds(5), [&gate] { return gate->returned; }));
+}
+
+// The file after the one looked at is decoded once that one is: beside it,
+// a decoder that spreads a picture over every core would take half of them.
+TEST(PreviewDecoder, TheFileAfterWaitsUntilTheOneLookedAtIsDecoded)
+{
+    struct Row {
+        const char* label;
+        bool smallerPicture;
+    };
+    const Row rows[] = {
+        {"a sharp pass alone", false},
+        {"the file's own smaller picture first, then the sharp one", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        std::atomic<bool> lookedAtRunning{false};
+        std::atomic<bool> beside{false};
+        auto decode = [&](const std::string& path, int ms) {
+            if (path != "looked at") {
+                beside = beside || lookedAtRunning;
+                BusyFor(ms);
+                beside = beside || lookedAtRunning;
+                return QImage(4, 4, QImage::Format_RGB32);
+            }
+            lookedAtRunning = true;
+            BusyFor(ms);
+            lookedAtRunning = false;
+            return QImage(4, 4, QImage::Format_RGB32);
+        };
+        ScriptedPreviewDecoder decoder(
+            [&](const std::string& path) { return decode(path, path == "looked at" ? 300 : 50); },
+            row.smallerPicture ? ScriptedPreviewDecoder::Load([&](const std::string& path) { return decode(path, 100); })
+                               : ScriptedPreviewDecoder::Load());
+        decoder.Request("looked at", std::string("after"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !decoder.Busy(); }, 5000));
+        EXPECT_FALSE(beside) << "the file after was decoded beside the one looked at";
+        EXPECT_EQ(decoder.Started(), 2);
+        decoder.Request("after");
+        EXPECT_EQ(decoder.Shown().back(), "after") << "the file after was not prepared";
+    }
 }

@@ -76,20 +76,37 @@ struct PreviewDecoder::Shared {
         return std::any_of(workers.begin(), workers.end(),
                            [&](const std::shared_ptr<Worker>& worker) { return worker->doing && worker->doing->job == job; });
     }
-    // The most wanted task whose file no worker is at. One file is decoded by
-    // one worker at a time: a second open of a file whose read hangs (a card
-    // failing, a FUSE server that does not answer) waits in the kernel where
-    // nothing can end it, and would keep the process from ending with it.
+    // Whether the file wanted now still waits for a pass or is being decoded.
+    bool CurrentPending() const
+    {
+        if (!current)
+            return false;
+        return Busy(*current) ||
+               std::any_of(tasks.begin(), tasks.end(), [this](const Task& task) { return task.job == *current; });
+    }
+    // One file is decoded by one worker at a time: a second open of a file
+    // whose read hangs (a card failing, a FUSE server that does not answer)
+    // waits in the kernel where nothing can end it, and would keep the
+    // process from ending with it. The file after it waits for the one
+    // wanted now: decoders that spread a picture over every core (libheif's
+    // tiles) would otherwise take half the machine from the picture looked at.
+    bool Runnable(const Task& task) const
+    {
+        if (Busy(task.job))
+            return false;
+        return (current && task.job == *current) || !CurrentPending();
+    }
+    // The most wanted task a worker could start on now.
     std::deque<Task>::iterator NextRunnable()
     {
-        return std::find_if(tasks.begin(), tasks.end(), [this](const Task& task) { return !Busy(task.job); });
+        return std::find_if(tasks.begin(), tasks.end(), [this](const Task& task) { return Runnable(task); });
     }
     // The files waiting that a worker could start on now.
     std::size_t RunnableFiles() const
     {
         std::vector<const PreviewJob*> files;
         for (const Task& task : tasks) {
-            if (Busy(task.job))
+            if (!Runnable(task))
                 continue;
             if (std::none_of(files.begin(), files.end(), [&](const PreviewJob* file) { return *file == task.job; }))
                 files.push_back(&task.job);
