@@ -432,4 +432,47 @@ TEST_F(PreviewLoaderTest, FactsGiveShootingAndPlayingTimeWhereTheFileHasThem)
     }
 }
 
+// A camera's file shows its own smaller picture first: smaller than the sharp
+// one, of the shape the file stores it in (a phone's thumbnail coded larger
+// than it says is cut to what it says), and nothing where the file holds none.
+TEST_F(PreviewLoaderTest, CameraFilesGiveTheirOwnSmallerPictureFirst)
+{
+    struct Row {
+        const char* label;
+        std::string sample;
+        bool hasThumbnail;
+        double shape;  // width by height; 0: the sharp picture's
+    };
+    const Row rows[] = {
+        // 160 x 120 with black bars for a 3:2 photo, as the camera made it.
+        {"a camera's JPEG with its EXIF thumbnail", "Canon_EOS_REBEL_T3i.jpg", true, 4.0 / 3.0},
+        {"a phone's HEIC with a thumbnail item coded larger than it says", "Samsung_Galaxy_S24_FE.heic", true, 0},
+        {"a JPEG without one", "", false, 0},
+    };
+    const QSize large(1600, 1600);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        std::string path = m_dir.Path("plain.jpg");
+        if (row.sample.empty())
+            ASSERT_TRUE(MakeWith("convert -size 640x480 xc:red %s", path));
+        else
+            path = std::string(SORABUN_CAMERA_SAMPLES) + "/" + row.sample;
+        const LoadedPreview quick = LoadQuickPreviewFile(path, large);
+        if (!row.hasThumbnail) {
+            EXPECT_TRUE(quick.picture.isNull());
+            continue;
+        }
+        ASSERT_FALSE(quick.picture.isNull());
+        EXPECT_TRUE(quick.preliminary);
+        const QImage sharp = LoadPreviewFile(path, large).picture;
+        ASSERT_FALSE(sharp.isNull());
+        EXPECT_LT(quick.picture.width(), sharp.width());
+        const double quickShape = double(quick.picture.width()) / quick.picture.height();
+        const double shape = row.shape > 0 ? row.shape : double(sharp.width()) / sharp.height();
+        EXPECT_NEAR(quickShape, shape, 0.02 * shape)
+            << quick.picture.width() << "x" << quick.picture.height() << " against " << sharp.width() << "x"
+            << sharp.height();
+    }
+}
+
 }  // namespace
