@@ -314,7 +314,9 @@ std::vector<FileIdentity> FileFinder::IdentitiesIn(const OpenedFolder& folder, c
     identities.reserve(names.size());
     WIN32_FIND_DATAA found;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::optional<FileIdentity> listed = known ? (*known)[i] : std::nullopt;
+        std::optional<FileIdentity> listed;
+        if (known && IsPlainName(names[i].Bytes()))
+            listed = (*known)[i];
         if (listing && placeOf[i] < plain.size())
             listed = listing->IdentityOf(placeOf[i]);
         if (listed)
