@@ -34,14 +34,20 @@ private:
         std::size_t length;
         std::uint32_t value;
     };
+    // Free while place is 0, else 1 + the place of a name in m_held, beside
+    // a part of its hash, so that a probe past other names reads the slots
+    // alone.
+    struct Slot {
+        std::uint32_t tag;
+        std::uint32_t place;
+    };
 
     // The slot of name, or the free one where it would go.
     std::size_t SlotOf(std::string_view name, std::uint64_t hash) const;
     void Grow();
 
-    // Each 0 when free, else 1 + the place of a name in m_held. Small, so
-    // that the table stays in the cache: a power of two, at most half full.
-    std::vector<std::uint32_t> m_slots;
+    // A power of two, at most half full.
+    std::vector<Slot> m_slots;
     std::vector<Held> m_held;  // in the order added
     std::string m_names;       // every name held, one after another
 };

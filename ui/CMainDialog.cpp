@@ -536,8 +536,8 @@ void CMainDialog::OnDropQuery(HDROP hDropInfo, DropVerdict* verdict)
 
 void CMainDialog::OnOpenGivenPaths()
 {
-    const OpenPlan plan = m_startPlan;
-    m_startPlan = OpenPlan();
+    // Moved out, not copied: the command line may name many thousands.
+    const OpenPlan plan = std::exchange(m_startPlan, OpenPlan());
     OpenGiven(plan);
 }
 

@@ -61,10 +61,16 @@ public:
         };
         // Keyed by views into paths, which outlive this.
         std::unordered_map<std::string_view, Inside> folders;
+        Inside* inside = nullptr;
+        std::string_view last;
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            Inside& inside = folders[ParentView(paths[i])];
-            inside.names.push_back(NameOf(paths[i]));
-            inside.paths.push_back(i);
+            // Paths of one folder mostly come one after another.
+            const std::string_view folder = ParentView(paths[i]);
+            if (!inside || folder != last)
+                inside = &folders[folder];
+            last = folder;
+            inside->names.push_back(NameOf(paths[i]));
+            inside->paths.push_back(i);
         }
         for (auto& [folder, inside] : folders) {
             // A NUL would cut the path at another folder; its paths name
