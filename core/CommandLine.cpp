@@ -36,9 +36,14 @@ bool IsPlainAbsolute(std::string_view path)
 {
     if (path == "/")
         return true;
-    if (!path.starts_with('/') || path.ends_with('/') || path.ends_with("/."))
+    if (!path.starts_with('/'))
         return false;
-    return path.find("//") == std::string_view::npos && path.find("/./") == std::string_view::npos;
+    for (std::size_t slash = 0; slash != std::string_view::npos; slash = path.find('/', slash + 1)) {
+        const std::string_view part = path.substr(slash + 1, path.find('/', slash + 1) - slash - 1);
+        if (part.empty() || part == ".")
+            return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ void ListFiller::AddFiles(const std::vector<CString>& names, const ListedFiles* 
     const bool read = listed && listed->files.size() == names.size() && m_folder.IsSameFolder(listed->folder);
     const std::vector<FileIdentity> files =
         FileFinder().IdentitiesIn(m_folder.Reopen(), names, read ? &listed->files : nullptr);
+    // Names known to differ, into an empty list, are each listed once
+    // without a set to say so.
+    if (read && listed->distinct && m_list.GetCount() == 0)
+        m_listed.reset();
     for (std::size_t i = 0; i < names.size(); ++i)
         Add(names[i], files[i]);
 }

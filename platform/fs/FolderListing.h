@@ -53,6 +53,8 @@ public:
     std::optional<FileIdentity> IdentityOf(std::size_t i) const;
     // The folder read, known by the descriptor it was read through.
     const FolderHandle& Folder() const { return m_folder; }
+    // No name was given twice.
+    bool Distinct() const { return m_names.Size() == m_given.size(); }
 
 private:
     struct Listed {

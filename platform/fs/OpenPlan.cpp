@@ -124,7 +124,7 @@ std::optional<ListedFiles> ListedFilesOf(const std::vector<Looked>& looked, cons
     const FolderListing* listing = looked.empty() ? nullptr : listings.Of(looked.front().given);
     if (!listing)
         return std::nullopt;
-    ListedFiles listed{listing->Folder(), {}};
+    ListedFiles listed{listing->Folder(), {}, listing->Distinct()};
     listed.files.reserve(looked.size());
     for (const Looked& one : looked) {
         if (listings.Of(one.given) != listing)

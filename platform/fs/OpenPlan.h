@@ -42,6 +42,7 @@ struct MissingPath {
 struct ListedFiles {
     FolderHandle folder;  // the folder the listing read
     std::vector<std::optional<FileIdentity>> files;  // by the plan's names
+    bool distinct = false;  // no name given twice
 };
 
 struct OpenPlan {

@@ -130,7 +130,8 @@ TEST_F(ListFillerTest, ANameThatFindsNothingStandsForNoFile)
 
 // Files given together stand for what the plan read of them in their
 // folder's listing only while that very folder is the list's: a folder put
-// at the path since stands for the files it holds itself.
+// at the path since stands for the files it holds itself. A name given
+// twice is listed once either way.
 TEST_F(ListFillerTest, GivenFilesOfAFolderReplacedSinceStandForTheFilesItHolds)
 {
     std::vector<std::string> names;
@@ -145,6 +146,7 @@ TEST_F(ListFillerTest, GivenFilesOfAFolderReplacedSinceStandForTheFilesItHolds)
     std::vector<GivenPath> given;
     for (const std::string& name : names)
         given.push_back({Path("photos/" + name), true});
+    given.push_back(given.front());  // listed once all the same
     const OpenPlan plan = PlanOpening(given);
     ASSERT_EQ(plan.action, OpenAction::Files);
     ASSERT_TRUE(plan.listed.has_value());
