@@ -28,16 +28,40 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
     return line;
 }
 
+namespace {
+
+// Absolute, with no empty or "." part: what the joining below would make of
+// it already. Most paths a file manager or a shell's glob hand over are.
+bool IsPlainAbsolute(std::string_view path)
+{
+    if (path == "/")
+        return true;
+    if (!path.starts_with('/'))
+        return false;
+    for (std::size_t slash = 0; slash != std::string_view::npos; slash = path.find('/', slash + 1)) {
+        const std::string_view part = path.substr(slash + 1, path.find('/', slash + 1) - slash - 1);
+        if (part.empty() || part == ".")
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string AbsolutePath(std::string_view cwd, std::string_view path)
 {
     std::string joined;
+    joined.reserve(cwd.size() + 1 + path.size());
     if (path.empty() || path.front() != '/') {
         joined = cwd;
         joined += '/';
     }
     joined += path;
+    if (IsPlainAbsolute(joined))
+        return joined;
 
     std::string result;
+    result.reserve(joined.size());
     size_t start = 0;
     while (start <= joined.size()) {
         size_t end = joined.find('/', start);

@@ -235,13 +235,13 @@ void CMainDialog::OnSelectFiles()
     UpdateData(FALSE);
 }
 
-void CMainDialog::MergeFiles(const CString& directory, const std::vector<CString>& names)
+void CMainDialog::MergeFiles(const CString& directory, const std::vector<CString>& names, const ListedFiles* listed)
 {
     SpreadList();
     {
         ListFiller filler(m_fileList, m_listFolder, m_listedFiles, FolderHandle::Open(directory),
                           ListFiller::Mode::Merge);
-        filler.AddFiles(names);
+        filler.AddFiles(names, listed);
     }
     GroupList();
 }
@@ -536,8 +536,8 @@ void CMainDialog::OnDropQuery(HDROP hDropInfo, DropVerdict* verdict)
 
 void CMainDialog::OnOpenGivenPaths()
 {
-    const OpenPlan plan = m_startPlan;
-    m_startPlan = OpenPlan();
+    // Moved out, not copied: the command line may name many thousands.
+    const OpenPlan plan = std::exchange(m_startPlan, OpenPlan());
     OpenGiven(plan);
 }
 
@@ -550,7 +550,7 @@ void CMainDialog::OpenGiven(const OpenPlan& plan)
         OpenGivenFolder(plan.directory);
         return;
     case OpenAction::Files:
-        MergeGivenFiles(plan.directory, plan.names);
+        MergeGivenFiles(plan);
         return;
     case OpenAction::NotLocal:
     case OpenAction::Missing:
@@ -578,11 +578,11 @@ void CMainDialog::OpenGivenFolder(const CString& folder)
 // As several files picked in the file-open dialog: the list is kept when the
 // files are in the very folder its entries are in, and only unlisted names
 // are added.
-void CMainDialog::MergeGivenFiles(const CString& directory, const std::vector<CString>& names)
+void CMainDialog::MergeGivenFiles(const OpenPlan& plan)
 {
     UpdateData(TRUE);
-    m_directory = directory;
-    MergeFiles(directory, names);
+    m_directory = plan.directory;
+    MergeFiles(plan.directory, plan.names, plan.listed ? &*plan.listed : nullptr);
     UpdateData(FALSE);
     m_fileList.SetFocus();
     m_fileList.SetCurSel(0);

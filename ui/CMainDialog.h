@@ -94,8 +94,10 @@ protected:
 private:
     // The scan; false when nothing was listed (a message said why).
     BOOL ScanDirectory();
-    // Files of directory merged into the list as the file picker merges them.
-    void MergeFiles(const CString& directory, const std::vector<CString>& names);
+    // Files of directory merged into the list as the file picker merges them;
+    // listed, where given, tells what the names stood for when read.
+    void MergeFiles(const CString& directory, const std::vector<CString>& names,
+                    const ListedFiles* listed = nullptr);
     void TakeHistoryStep(StepDirection direction);
     // With companions on: the list's entries become the primaries of the
     // groups among them (after a fill), or every member again (before a
@@ -112,5 +114,5 @@ private:
     void FollowCompanions(const CString& oldName, const CRenameDialog& dialog, HistoryStep::Step& step);
     void OpenGiven(const OpenPlan& plan);
     void OpenGivenFolder(const CString& folder);
-    void MergeGivenFiles(const CString& directory, const std::vector<CString>& names);
+    void MergeGivenFiles(const OpenPlan& plan);
 };

@@ -6,13 +6,16 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 OpenPlan PlanDrop(const DroppedData& data)
 {
+    std::vector<UriListEntry> entries = ParseUriList(data.uriList);
     std::vector<GivenPath> given;
-    for (const UriListEntry& entry : ParseUriList(data.uriList))
-        given.push_back({entry.path, entry.local});
+    given.reserve(entries.size());
+    for (UriListEntry& entry : entries)
+        given.push_back({std::move(entry.path), entry.local});
     return PlanOpening(given);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FileFinder.h"
 
+#include <cstddef>
 #include <utility>
 
 ListFiller::ListFiller(CListBox& list, FolderHandle& listFolder, EntryIdentities& listedFiles, FolderHandle&& folder,
@@ -17,29 +18,32 @@ ListFiller::ListFiller(CListBox& list, FolderHandle& listFolder, EntryIdentities
     if (mode == Mode::Replace)
         return;
     // A listing never names an entry twice; what a person picks or drops can.
-    m_listed.emplace();
     const int count = m_list.GetCount();
-    m_listed->reserve(static_cast<size_t>(count));
+    m_listed.emplace(static_cast<size_t>(count));
     CString entry;
     for (int i = 0; i < count; ++i) {
         m_list.GetText(i, entry);
-        m_listed->insert(entry.Bytes());
+        m_listed->Insert(entry.Bytes(), 0);
     }
 }
 
 void ListFiller::Add(const CString& name, const FileIdentity& file)
 {
     m_listedFiles.Remember(name, file);
-    if (m_listed && !m_listed->insert(name.Bytes()).second)
+    if (m_listed && !m_listed->Insert(name.Bytes(), 0).second)
         return;
     m_list.AddString(name);
 }
 
-void ListFiller::AddFiles(const std::vector<CString>& names)
+void ListFiller::AddFiles(const std::vector<CString>& names, const ListedFiles* listed)
 {
-    const OpenedFolder folder = m_folder.Reopen();
-    FileFinder finder;
-    WIN32_FIND_DATAA found;
-    for (const CString& name : names)
-        Add(name, finder.FindFileIn(folder, name, found) ? found.identity : FileIdentity{});
+    const bool read = listed && listed->files.size() == names.size() && m_folder.IsSameFolder(listed->folder);
+    const std::vector<FileIdentity> files =
+        FileFinder().IdentitiesIn(m_folder.Reopen(), names, read ? &listed->files : nullptr);
+    // Names known to differ, into an empty list, are each listed once
+    // without a set to say so.
+    if (read && listed->distinct && m_list.GetCount() == 0)
+        m_listed.reset();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        Add(names[i], files[i]);
 }

@@ -17,10 +17,10 @@
 #include "EntryIdentities.h"
 #include "FileIdentity.h"
 #include "FolderHandle.h"
+#include "OpenPlan.h"
+#include "NameTable.h"
 
 #include <optional>
-#include <string>
-#include <unordered_set>
 #include <vector>
 
 class ListFiller {
@@ -43,12 +43,14 @@ public:
     void Add(const CString& name, const FileIdentity& file);
     // Names picked or given stand for the files they name in the folder now;
     // a name that finds nothing stands for no file, and is never moved.
-    void AddFiles(const std::vector<CString>& names);
+    // Where listed read the list's very folder for them, a name stands for
+    // the file it found there, and only the others are looked up.
+    void AddFiles(const std::vector<CString>& names, const ListedFiles* listed = nullptr);
 
 private:
     CListBox& m_list;
     const FolderHandle& m_folder;
     EntryIdentities& m_listedFiles;
     // A merge's names listed so far, by their bytes.
-    std::optional<std::unordered_set<std::string>> m_listed;
+    std::optional<NameTable> m_listed;
 };

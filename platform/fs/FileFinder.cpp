@@ -1,13 +1,12 @@
 #include "FileFinder.h"
 
 #include "AttributeFilter.h"
+#include "FolderListing.h"
 #include "PathMapping.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,27 +60,6 @@ FILETIME LastWriteOf(const timespec& time)
 FileIdentity IdentityOf(const struct stat& st)
 {
     return {st.st_dev, st.st_ino};
-}
-
-// Whether the folder's own record of an entry gives the inode that lstat
-// gives. Not on FAT (the kernel's vfat makes up a number for an entry it has
-// not looked up yet, another one than the lookup will give), nor through
-// FUSE (no number at all, or the file system's own), nor where a layer
-// between may renumber (overlayfs): there every entry is looked up.
-bool DirectoryGivesInodes(int fd)
-{
-    struct statfs fs;
-    if (fstatfs(fd, &fs) != 0)
-        return false;
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case F2FS_SUPER_MAGIC:
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -299,6 +277,54 @@ bool FileFinder::FindFileIn(const OpenedFolder& folder, const CString& name, WIN
         return Failed(folder.Error());
     Search search;
     return search.Lookup(folder.Fd(), *relative, record) || Failed(search.error);
+}
+
+namespace {
+
+// A name holding a separator's byte (even as a Shift_JIS trail byte) is no
+// entry of a listing: the lookup reads it as a path or as no name at all.
+bool IsPlainName(std::string_view name)
+{
+    return name.find_first_of("/\\") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<FileIdentity> FileFinder::IdentitiesIn(const OpenedFolder& folder, const std::vector<CString>& names,
+                                                   const std::vector<std::optional<FileIdentity>>* known)
+{
+    // A folder that no longer opens as the one listed has no file to give.
+    if (!folder.IsOpen())
+        known = nullptr;
+    // The names the listing is read for, and each name's place among them.
+    std::vector<std::string_view> plain;
+    std::vector<std::size_t> placeOf(names.size(), names.size());
+    if (!known) {
+        plain.reserve(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!IsPlainName(names[i].Bytes()))
+                continue;
+            placeOf[i] = plain.size();
+            plain.push_back(names[i].Bytes());
+        }
+    }
+    const std::optional<FolderListing> listing =
+        folder.IsOpen() && !known ? FolderListing::ForNames(folder.Fd(), plain) : std::nullopt;
+    std::vector<FileIdentity> identities;
+    identities.reserve(names.size());
+    WIN32_FIND_DATAA found;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::optional<FileIdentity> listed;
+        if (known && IsPlainName(names[i].Bytes()))
+            listed = (*known)[i];
+        if (listing && placeOf[i] < plain.size())
+            listed = listing->IdentityOf(placeOf[i]);
+        if (listed)
+            identities.push_back(*listed);
+        else
+            identities.push_back(FindFileIn(folder, names[i], found) ? found.identity : FileIdentity{});
+    }
+    return identities;
 }
 
 bool FileFinder::Failed(int error)

@@ -20,6 +20,8 @@
 #include "FolderHandle.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 // How much a listing reads about an entry the directory itself reports as a
 // regular file (d_type DT_REG).
@@ -65,6 +67,13 @@ public:
     // and when the folder is not open. Ends any search in progress and
     // starts none.
     bool FindFileIn(const OpenedFolder& folder, const CString& name, WIN32_FIND_DATAA& record);
+    // The identity FindFileIn gives each of names, or none ({}) for a name
+    // it finds nothing for; where many names are given, read from one
+    // listing of the folder, as a scan records it, instead of a lookup each.
+    // A name whose identity known (by place) holds is not looked for again,
+    // and with known the folder is not read.
+    std::vector<FileIdentity> IdentitiesIn(const OpenedFolder& folder, const std::vector<CString>& names,
+                                           const std::vector<std::optional<FileIdentity>>* known = nullptr);
 
 private:
     bool Failed(int error);

@@ -30,10 +30,15 @@ bool IsDirectory(const std::string& path)
 
 std::string ParentOf(std::string_view path)
 {
+    return std::string(ParentView(path));
+}
+
+std::string_view ParentView(std::string_view path)
+{
     const size_t slash = path.rfind('/');
     if (slash == std::string_view::npos)
         return {};
-    return std::string(path.substr(0, slash == 0 ? 1 : slash));
+    return path.substr(0, slash == 0 ? 1 : slash);
 }
 
 std::string_view NameOf(std::string_view path)
@@ -49,8 +54,14 @@ bool CannotBeAFileName(const std::string& path)
 
 std::string WithoutTrailingSeparators(std::string path)
 {
+    path.resize(WithoutTrailingSeparators(std::string_view(path)).size());
+    return path;
+}
+
+std::string_view WithoutTrailingSeparators(std::string_view path)
+{
     while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
+        path.remove_suffix(1);
     return path;
 }
 

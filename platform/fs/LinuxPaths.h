@@ -7,10 +7,13 @@
 
 // "/d/a" -> "/d"; "/a" -> "/"; "a" -> "".
 std::string ParentOf(std::string_view path);
+// The same, inside path.
+std::string_view ParentView(std::string_view path);
 // "/d/a" -> "a".
 std::string_view NameOf(std::string_view path);
 // "/a/b/" -> "/a/b"; "/" stays.
 std::string WithoutTrailingSeparators(std::string path);
+std::string_view WithoutTrailingSeparators(std::string_view path);
 
 // A path that opens what the descriptor fd has open, for a library that takes
 // paths only: "/proc/self/fd/7". Inside a folder's descriptor, a name follows

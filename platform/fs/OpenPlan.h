@@ -4,7 +4,10 @@
 // refuse them all with a reason.
 
 #include "CString.h"
+#include "FileIdentity.h"
+#include "FolderHandle.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +36,22 @@ struct MissingPath {
     int error = 0;
 };
 
+// The files many given names stood for when their folder's listing was read
+// for the plan, as a scan records them; a name the listing could not say
+// (a type it does not give, a folder that gives no inodes) has none.
+struct ListedFiles {
+    FolderHandle folder;  // the folder the listing read
+    std::vector<std::optional<FileIdentity>> files;  // by the plan's names
+    bool distinct = false;  // no name given twice
+};
+
 struct OpenPlan {
     OpenAction action = OpenAction::Nothing;
     CString directory;
     std::vector<CString> names;
+    // Files, where the plan read the folder's listing: what the list takes
+    // for them while it is that very folder, instead of a lookup each.
+    std::optional<ListedFiles> listed;
     std::vector<MissingPath> missing;  // Missing: each such path, in the order given
 };
 

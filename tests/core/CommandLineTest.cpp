@@ -57,6 +57,8 @@ TEST(CommandLine, AbsolutePath)
         {"trailing separator", "/home/u", "photos/", "/home/u/photos"},
         {"dot", "/home/u", ".", "/home/u"},
         {"dot inside", "/home/u", "./a/./b", "/home/u/a/b"},
+        {"dot at the end", "/home/u", "a/.", "/home/u/a"},
+        {"names that start with a dot", "/home/u", ".a/..b/...", "/home/u/.a/..b/..."},
         {"doubled separators", "/home/u", "a//b", "/home/u/a/b"},
         {"dot-dot kept for the file system", "/home/u", "../x", "/home/u/../x"},
         {"absolute ignores the cwd", "/home/u", "/tmp/a", "/tmp/a"},

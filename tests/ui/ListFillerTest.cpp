@@ -5,10 +5,12 @@
 
 #include "FileFinder.h"
 #include "MainDialogFixture.h"
+#include "OpenPlan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +125,51 @@ TEST_F(ListFillerTest, ANameThatFindsNothingStandsForNoFile)
         ASSERT_TRUE(missing.has_value()) << "remembered, as no file";
         MakeFile("missing.txt");
         EXPECT_NE(*missing, IdentityOf(Path("missing.txt")));
+    });
+}
+
+// Files given together stand for what the plan read of them in their
+// folder's listing only while that very folder is the list's: a folder put
+// at the path since stands for the files it holds itself. A name given
+// twice is listed once either way.
+TEST_F(ListFillerTest, GivenFilesOfAFolderReplacedSinceStandForTheFilesItHolds)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 20; ++i)
+        names.push_back("写真" + std::to_string(i) + ".jpg");
+    const auto make = [&] {
+        MakeDirectory("photos");
+        for (const std::string& name : names)
+            MakeFile("photos/" + name);
+    };
+    make();
+    std::vector<GivenPath> given;
+    for (const std::string& name : names)
+        given.push_back({Path("photos/" + name), true});
+    given.push_back(given.front());  // listed once all the same
+    const OpenPlan plan = PlanOpening(given);
+    ASSERT_EQ(plan.action, OpenAction::Files);
+    ASSERT_TRUE(plan.listed.has_value());
+    const auto mergeAndCompare = [&] {
+        Fill({});
+        ListFiller filler(dlg.m_fileList, dlg.m_listFolder, dlg.m_listedFiles,
+                          FolderHandle::OpenNative(Path("photos")), ListFiller::Mode::Merge);
+        filler.AddFiles(plan.names, &*plan.listed);
+        EXPECT_EQ(dlg.m_fileList.GetCount(), static_cast<int>(names.size()));
+        for (const std::string& name : names)
+            EXPECT_EQ(dlg.m_listedFiles.Find(CString::FromBytes(name)), IdentityOf(Path("photos/" + name))) << name;
+    };
+    Run([&] {
+        {
+            SCOPED_TRACE("the folder the plan read");
+            mergeAndCompare();
+        }
+        ASSERT_EQ(std::rename(Path("photos").c_str(), Path("photos.old").c_str()), 0);
+        make();
+        {
+            SCOPED_TRACE("another folder at its path");
+            mergeAndCompare();
+        }
     });
 }
 
