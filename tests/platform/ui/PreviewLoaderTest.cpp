@@ -432,31 +432,32 @@ TEST_F(PreviewLoaderTest, FactsGiveShootingAndPlayingTimeWhereTheFileHasThem)
     }
 }
 
-// A camera's file shows its own smaller picture first: smaller than the sharp
-// one, of the shape the file stores it in (a phone's thumbnail coded larger
-// than it says is cut to what it says), and nothing where the file holds none.
-TEST_F(PreviewLoaderTest, CameraFilesGiveTheirOwnSmallerPictureFirst)
+// A photo shows its own smaller picture first: smaller than the sharp one, of
+// the shape the file stores it in, and nothing where the file holds none.
+TEST_F(PreviewLoaderTest, PhotosGiveTheirOwnSmallerPictureFirst)
 {
     struct Row {
         const char* label;
-        std::string sample;
+        std::string sample;   // in the cameras' samples
+        std::string command;  // else made at %s
         bool hasThumbnail;
         double shape;  // width by height; 0: the sharp picture's
     };
     const Row rows[] = {
         // 160 x 120 with black bars for a 3:2 photo, as the camera made it.
-        {"a camera's JPEG with its EXIF thumbnail", "Canon_EOS_REBEL_T3i.jpg", true, 4.0 / 3.0},
-        {"a phone's HEIC with a thumbnail item coded larger than it says", "Samsung_Galaxy_S24_FE.heic", true, 0},
-        {"a JPEG without one", "", false, 0},
+        {"a camera's JPEG with its EXIF thumbnail", "Canon_EOS_REBEL_T3i.jpg", "", true, 4.0 / 3.0},
+        {"a HEIC with a thumbnail item", "", "convert -size 600x400 gradient:red-blue %s.jpg && heif-enc -t 160 -o %s %s.jpg",
+         true, 0},
+        {"a JPEG without one", "", "convert -size 640x480 xc:red %s", false, 0},
     };
     const QSize large(1600, 1600);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        std::string path = m_dir.Path("plain.jpg");
-        if (row.sample.empty())
-            ASSERT_TRUE(MakeWith("convert -size 640x480 xc:red %s", path));
-        else
-            path = std::string(SORABUN_CAMERA_SAMPLES) + "/" + row.sample;
+        std::string path = std::string(SORABUN_CAMERA_SAMPLES) + "/" + row.sample;
+        if (row.sample.empty()) {
+            path = m_dir.Path(row.hasThumbnail ? "thumbnailed.heic" : "plain.jpg");
+            ASSERT_TRUE(MakeWith(row.command, path)) << row.command;
+        }
         const LoadedPreview quick = LoadQuickPreviewFile(path, large);
         if (!row.hasThumbnail) {
             EXPECT_TRUE(quick.picture.isNull());

@@ -7,9 +7,6 @@
 #include "ScreenColours.h"
 
 #include <libheif/heif.h>
-#if LIBHEIF_NUMERIC_VERSION >= 0x01130000
-#include <libheif/heif_properties.h>
-#endif
 
 #include <QColorSpace>
 
@@ -50,28 +47,15 @@ QColorSpace ColourSpaceOf(heif_image_handle* handle)
     return {};
 }
 
-struct DecodingOptionsFree {
-    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
-};
-
-// cropTo, where given, is the part of the decoded picture the file means:
-// its top-left corner of that size.
-QImage Decode(heif_image_handle* handle, QSize box, const heif_decoding_options* options = nullptr,
-              std::optional<QSize> cropTo = std::nullopt)
+QImage Decode(heif_image_handle* handle, QSize box)
 {
     heif_image* decoded = nullptr;
-    heif_error error = heif_decode_image(handle, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options);
+    heif_error error = heif_decode_image(handle, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
     std::unique_ptr<heif_image, ImageRelease> image(decoded);
     if (error.code != heif_error_Ok || !image)
         return {};
-    int width = heif_image_get_width(image.get(), heif_channel_interleaved);
-    int height = heif_image_get_height(image.get(), heif_channel_interleaved);
-    if (cropTo) {
-        if (cropTo->width() > width || cropTo->height() > height)
-            return {};
-        width = cropTo->width();
-        height = cropTo->height();
-    }
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
     const uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!pixels || width <= 0 || height <= 0)
@@ -100,27 +84,6 @@ std::optional<Opened> Open(const PreviewFile& file)
         return std::nullopt;
     opened.primary.reset(primary);
     return opened;
-}
-
-// Some phones code a thumbnail larger than the size it signals (a 512 x 236
-// thumbnail as 512 x 512) without a crop saying so. libheif 1.19 and later
-// refuse to decode such a picture unless transformations are ignored; where
-// the thumbnail has none, ignoring them changes nothing, and the signalled
-// size is the top-left part of what is decoded.
-QImage DecodePaddedThumbnail(heif_context* context, heif_item_id id, heif_image_handle* handle, QSize box)
-{
-#if LIBHEIF_NUMERIC_VERSION >= 0x01130000
-    if (heif_item_get_transformation_properties(context, id, nullptr, 0) != 0)
-        return {};
-    const QSize signalled(heif_image_handle_get_ispe_width(handle), heif_image_handle_get_ispe_height(handle));
-    if (signalled.isEmpty())
-        return {};
-    std::unique_ptr<heif_decoding_options, DecodingOptionsFree> options(heif_decoding_options_alloc());
-    options->ignore_transformations = 1;
-    return Decode(handle, box, options.get(), signalled);
-#else
-    return {};
-#endif
 }
 
 }  // namespace
@@ -167,8 +130,5 @@ QImage HeifThumbnail(const PreviewFile& file, QSize box)
     const QSize size(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
     if (size.isEmpty() || IsTooLarge(size))
         return {};
-    QImage picture = Decode(handle.get(), box);
-    if (picture.isNull())
-        picture = DecodePaddedThumbnail(opened->context.get(), id, handle.get(), box);
-    return picture;
+    return Decode(handle.get(), box);
 }

@@ -93,13 +93,14 @@ QStringList FileFacts(const PreviewFile& file)
 // clock with its offset; a video's time is UTC and shows in this machine's zone.
 void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
 {
-    const MediaFunctions* media = MediaModule::Functions();
-    if (!media)
-        return;
+    // Only the kinds whose headers say load the module.
     switch (kind) {
     case Kind::Image:
     case Kind::Heif:
     case Kind::Raw: {
+        const MediaFunctions* media = MediaModule::Functions();
+        if (!media)
+            return;
         const std::optional<ExifTimeTexts> texts = media->readImageFileShotTexts(file.DescriptorPath());
         const QString shot = texts ? PreviewTexts::Shot(texts->dateTime.value_or(""), texts->offset.value_or(""))
                                    : QString();
@@ -108,6 +109,9 @@ void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
         return;
     }
     case Kind::Video: {
+        const MediaFunctions* media = MediaModule::Functions();
+        if (!media)
+            return;
         const VideoFacts facts = media->readVideoFacts(file.DescriptorPath());
         if (facts.shot)
             result.facts << PreviewTexts::Shot(UnixSeconds(*facts.shot));
