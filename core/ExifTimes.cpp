@@ -91,7 +91,7 @@ std::optional<ExifTimeTexts> FindExifTimes(ByteSource& file)
         return RafTimes(file);
     if (head.starts_with("II") || head.starts_with("MM"))
         return TiffFileTimes(file);
-    if (head.size() >= 8 && head.substr(4, 4) == "ftyp")
+    if (StartsAsIsoMedia(head))
         return IsoMediaTimes(file);
     return std::nullopt;
 }

@@ -267,3 +267,8 @@ std::optional<IsoMediaExif> FindIsoMediaExif(ByteSource& file)
         return std::nullopt;
     return brand == Brand::Heif ? HeifExif(file, top) : Cr3Exif(file, top);
 }
+
+bool StartsAsIsoMedia(std::string_view head)
+{
+    return head.size() >= 8 && head.substr(4, 4) == "ftyp";
+}

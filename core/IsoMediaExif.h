@@ -6,11 +6,16 @@
 #include "TiffTimes.h"
 
 #include <optional>
+#include <string_view>
 
 struct IsoMediaExif {
     std::optional<ByteRange> tiff;  // absent: the file holds no EXIF
     TiffKind kind = TiffKind::Embedded;
 };
+
+// Whether a file's first bytes open with an ftyp box, as every ISO media
+// file does (HEIF, AVIF, CR3, MP4, MOV).
+bool StartsAsIsoMedia(std::string_view head);
 
 // nullopt where the file is no HEIF nor CR3 by its brands, or where its boxes
 // cannot be followed. An Exif item starts with the offset of its TIFF header

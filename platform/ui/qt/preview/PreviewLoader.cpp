@@ -3,6 +3,7 @@
 #include "ExifThumbnail.h"
 #include "FileBytes.h"
 #include "ImageLoader.h"
+#include "IsoMediaExif.h"
 #include "MediaModule.h"
 #include "PreviewFile.h"
 #include "PreviewTexts.h"
@@ -15,7 +16,6 @@
 #include <QMimeDatabase>
 
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -138,14 +138,6 @@ void LoadWithModule(Loader loader, const PreviewFile& file, QSize box, PreviewRe
     (media->*loader)(file, box, result);
 }
 
-// HEIF, AVIF and the ISO media family start with an ftyp box; anything else
-// is not worth loading the module for.
-bool StartsAsIsoMedia(ByteSource& bytes)
-{
-    const std::string_view head = bytes.Read(0, 12);
-    return head.size() == 12 && head.substr(4, 4) == "ftyp";
-}
-
 QImage HeifThumbnailOf(const PreviewFile& file, QSize box)
 {
     const MediaFunctions* media = MediaModule::Functions();
@@ -208,7 +200,8 @@ PreviewResult LoadQuickPreviewOf(const PreviewFile& file, QSize box)
         if (::pread(file.Descriptor(), data.data(), size, static_cast<off_t>(thumbnail->jpeg.begin)) ==
             static_cast<ssize_t>(size))
             result.picture = ReadImageData(data, box, thumbnail->orientation, nullptr);
-    } else if (StartsAsIsoMedia(bytes)) {
+    } else if (StartsAsIsoMedia(bytes.Read(0, 8))) {
+        // Only an ISO media file may be a HEIF: nothing else loads the module.
         result.picture = HeifThumbnailOf(file, box);
     }
     result.preliminary = result.HasPicture();
