@@ -1,6 +1,7 @@
 #include "PreviewLoader.h"
 
 #include "ExifThumbnail.h"
+#include "ExifTimes.h"
 #include "FileBytes.h"
 #include "ImageLoader.h"
 #include "IsoMediaExif.h"
@@ -88,20 +89,28 @@ QStringList FileFacts(const PreviewFile& file)
     return {PreviewTexts::FileSize(file.Size()), PreviewTexts::LastWrite(file.LastWrite())};
 }
 
+// The EXIF walk answers for most photos without the module; exiv2, inside
+// it, reads what the walk cannot follow. Loading the module for every photo
+// would hold back the first picture while the libraries load.
+std::optional<ExifTimeTexts> ImageShotTexts(const PreviewFile& file)
+{
+    FileBytes bytes(file.Descriptor());
+    if (std::optional<ExifTimeTexts> texts = FindExifTimes(bytes))
+        return texts;
+    const MediaFunctions* media = MediaModule::Functions();
+    return media ? media->readImageFileShotTexts(file.DescriptorPath()) : std::nullopt;
+}
+
 // When it was shot and how long it plays, where its headers say; read here,
 // on the decoding thread, as the pixels are. A photo shows the camera's own
 // clock with its offset; a video's time is UTC and shows in this machine's zone.
 void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
 {
-    // Only the kinds whose headers say load the module.
     switch (kind) {
     case Kind::Image:
     case Kind::Heif:
     case Kind::Raw: {
-        const MediaFunctions* media = MediaModule::Functions();
-        if (!media)
-            return;
-        const std::optional<ExifTimeTexts> texts = media->readImageFileShotTexts(file.DescriptorPath());
+        const std::optional<ExifTimeTexts> texts = ImageShotTexts(file);
         const QString shot = texts ? PreviewTexts::Shot(texts->dateTime.value_or(""), texts->offset.value_or(""))
                                    : QString();
         if (!shot.isEmpty())
@@ -109,6 +118,7 @@ void AddHeaderFacts(const PreviewFile& file, Kind kind, PreviewResult& result)
         return;
     }
     case Kind::Video: {
+        // Only the module reads a video container's header.
         const MediaFunctions* media = MediaModule::Functions();
         if (!media)
             return;
