@@ -34,9 +34,11 @@ main_context=$(e2e_fcitx5_focused_context)
 # The rename dialog for $2, and fcitx5 following the keyboard into it. $1 names the round.
 open_dialog()
 {
+    local contexts
+    contexts=$(e2e_fcitx5_contexts | cut -d' ' -f1)
     e2e_open_rename_dialog "$2"
     # A loaded machine has taken more than 5 s to make the dialog's context.
-    e2e_poll 15 e2e_fcitx5_focus_left "$main_context" ||
+    e2e_fcitx5_follow_focus "$main_context" 15 "$contexts" ||
         fail "$1: fcitx5 did not take the rename dialog's input context within 15 s"
 }
 

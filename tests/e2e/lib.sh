@@ -862,24 +862,49 @@ e2e_fcitx5_state_is()
     [[ $(e2e_fcitx5_state) == "$1" ]]
 }
 
+# The input contexts fcitx5 holds, a line each: the id, then 1 if it has the
+# focus, 0 if not.
+e2e_fcitx5_contexts()
+{
+    e2e_as_user dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
+        org.fcitx.Fcitx.Controller1.DebugInfo 2> /dev/null |
+        sed -n 's/.*IC \[\([0-9a-f]*\)\].* focus:\([01]\).*/\1 \2/p'
+}
+
 # The id of the input context that fcitx5 gives the keys to, empty while none
 # has the focus.
 e2e_fcitx5_focused_context()
 {
-    e2e_as_user dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller \
-        org.fcitx.Fcitx.Controller1.DebugInfo 2> /dev/null |
-        sed -n 's/.*IC \[\([0-9a-f]*\)\].* focus:1.*/\1/p' | head -n1
+    e2e_fcitx5_contexts | awk '$2 == 1 { print $1; exit }'
 }
 
 # A window that has just become active is only a window to fcitx5 once the
 # program has made and focused its input context, a few hundred milliseconds
 # later on a busy machine (fcitx5 5.1); a key pressed before goes to no input
-# method at all. True once the focus is in a context other than $1.
-e2e_fcitx5_focus_left()
+# method at all. This waits up to $2 seconds for fcitx5 to give the keys to a
+# context other than $1, the one that had them before a window opened; $3
+# lists the contexts that existed then.
+# fcitx5 joins a new context to the display's focus group when a message that
+# the program's input method module sends through the X server comes in, and
+# joining takes the focus away; on a busy machine that message can come in
+# after the focus, which went over D-Bus, and the new window's context then
+# sits without it (fcitx5 5.0 and 5.1 alike). The module focuses the context
+# again before it hands over each key, so a person never sees it: their first
+# key does it. Here End does it, once the new context exists and nothing has
+# the focus; only call this where End changes nothing, as in an empty field.
+e2e_fcitx5_follow_focus()
 {
-    local now
-    now=$(e2e_fcitx5_focused_context)
-    [[ -n $now && $now != "$1" ]]
+    local before=$1 deadline=$((SECONDS + $2)) known=$3 contexts focused
+    while ((SECONDS < deadline)); do
+        contexts=$(e2e_fcitx5_contexts)
+        focused=$(awk '$2 == 1 { print $1; exit }' <<< "$contexts")
+        [[ -n $focused && $focused != "$before" ]] && return 0
+        if [[ -z $focused ]] && grep -qvxF -f <(printf '%s\n' "$known") <<< "$(cut -d' ' -f1 <<< "$contexts")"; then
+            e2e_keys End
+        fi
+        sleep 0.2
+    done
+    return 1
 }
 
 # The test user's session bus and fcitx5 with its default settings, its
