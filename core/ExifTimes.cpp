@@ -1,6 +1,7 @@
 #include "ExifTimes.h"
 
 #include "ByteOrder.h"
+#include "ChunkExif.h"
 #include "IsoMediaExif.h"
 #include "JpegExif.h"
 #include "TiffTimes.h"
@@ -57,6 +58,18 @@ std::optional<ExifTimeTexts> TiffFileTimes(ByteSource& file)
     return texts;
 }
 
+std::optional<ExifTimeTexts> ChunkTimes(ByteSource& file, const std::optional<ChunkExif>& exif)
+{
+    if (!exif)
+        return std::nullopt;
+    if (!exif->tiff)
+        return ExifTimeTexts{};
+    const std::optional<TiffTimes> tiff = ReadTiffTimes(file, *exif->tiff, TiffKind::Embedded);
+    if (!tiff)
+        return std::nullopt;
+    return tiff->texts;
+}
+
 std::optional<ExifTimeTexts> IsoMediaTimes(ByteSource& file)
 {
     const std::optional<IsoMediaExif> exif = FindIsoMediaExif(file);
@@ -93,5 +106,12 @@ std::optional<ExifTimeTexts> FindExifTimes(ByteSource& file)
         return TiffFileTimes(file);
     if (StartsAsIsoMedia(head))
         return IsoMediaTimes(file);
+    if (head.starts_with("\x89PNG"))
+        return ChunkTimes(file, FindPngExif(file));
+    if (head.starts_with("RIFF"))
+        return ChunkTimes(file, FindWebpExif(file));
+    // GIF and BMP have no place for EXIF.
+    if (head.starts_with("GIF8") || head.starts_with("BM"))
+        return ExifTimeTexts{};
     return std::nullopt;
 }

@@ -2,8 +2,9 @@
 // The shooting time's three EXIF texts, found by walking a photo's own
 // structure to its Exif directory and nothing further: maker notes, previews
 // and pixels are never read. Knows JPEG, TIFF and the TIFF-based RAW files
-// (CR2, NEF, ARW, DNG, ORF, PEF, RW2), HEIC/HEIF/AVIF, RAF and CR3. Pure over
-// the bytes a ByteSource gives, so a caller decides how a file is read.
+// (CR2, NEF, ARW, DNG, ORF, PEF, RW2), HEIC/HEIF/AVIF, RAF, CR3, PNG and WebP,
+// and that GIF and BMP hold none. Pure over the bytes a ByteSource gives, so a
+// caller decides how a file is read.
 
 #include "ByteSource.h"
 

@@ -190,6 +190,31 @@ std::string Cr3(const std::string& exifFirstTiff)
         Box("mdat", std::string(64, '\0'));
 }
 
+std::string PngChunk(const std::string& type, const std::string& data)
+{
+    return Big(data.size()) + type + data + "CRC!";
+}
+
+// A PNG of one pixel whose extra chunks sit before or after its data.
+std::string Png(const std::string& before, const std::string& after = "")
+{
+    const std::string header = PngChunk("IHDR", Big(1) + Big(1) + std::string("\x08\x02\0\0\0", 5));
+    return std::string("\x89PNG\r\n\x1a\n", 8) + header + before + PngChunk("IDAT", std::string(12, '\x33')) + after +
+        PngChunk("IEND", "");
+}
+
+std::string RiffChunk(const std::string& type, const std::string& data)
+{
+    return type + Number(data.size(), 4, Order::Intel) + data + std::string(data.size() % 2, '\0');
+}
+
+std::string Webp(const std::string& chunks)
+{
+    const std::string body = "WEBP" + RiffChunk("VP8X", std::string(10, '\0')) +
+        RiffChunk("VP8 ", std::string(31, '\x21')) + chunks;
+    return "RIFF" + Number(body.size(), 4, Order::Intel) + body;
+}
+
 // A directory that is itself the first one, as CR3's CMT2 holds it.
 std::string ExifFirst(const std::vector<Field>& fields)
 {
@@ -252,7 +277,14 @@ TEST(ExifTimes, HandMadeFilesOfEveryKind)
         {"a date that is no text is no date",
          Tiff({Order::Intel, 42, {{kDateTimeOriginal, kUndefined, std::string(kShot) + '\0', std::nullopt, std::nullopt}}}),
          Times({})},
-        {"PNG is left to a fuller reader", "\x89PNG\r\n\x1a\n" + std::string(40, '\0'), std::nullopt},
+        {"PNG, eXIf after the pixel data, as ImageMagick writes it", Png("", PngChunk("eXIf", timed)), kTimed},
+        {"PNG, eXIf before the pixel data", Png(PngChunk("eXIf", TimedTiff(Order::Motorola))), kTimed},
+        {"PNG without EXIF", Png(PngChunk("tEXt", std::string("Comment\0hello", 13))), Times({})},
+        {"WebP, EXIF chunk", Webp(RiffChunk("EXIF", timed)), kTimed},
+        {"WebP, EXIF chunk after Exif\\0\\0", Webp(RiffChunk("EXIF", std::string("Exif\0\0", 6) + timed)), kTimed},
+        {"WebP without EXIF", Webp(RiffChunk("XMP ", "<x:xmpmeta/>")), Times({})},
+        {"GIF has no place for EXIF", "GIF89a" + std::string(20, '\0'), Times({})},
+        {"BMP has no place for EXIF", "BM" + std::string(60, '\0'), Times({})},
         {"an MP4 is no photo", Box("ftyp", "isom" + Big(0) + "isommp41") + Box("moov", ""), std::nullopt},
         {"empty", "", std::nullopt},
     };
@@ -307,6 +339,11 @@ TEST(ExifTimes, BrokenFilesAreLeftToAFullerReader)
         {"HEIC box smaller than its own header", heicBoxTooSmall, std::nullopt},
         {"RAF whose JPEG runs past the file's end", Raf(jpeg, 0x00100000), std::nullopt},
         {"CR3 without Canon's box", Box("ftyp", "crx " + Big(1) + "crx ") + Box("moov", ""), std::nullopt},
+        {"PNG whose chunks run out before its end", Png("").substr(0, 40) + std::string(40, '\0'), std::nullopt},
+        {"PNG chunk longer than the file", Png(PngChunk("eXIf", timed)).substr(0, 60), std::nullopt},
+        {"PNG that may keep EXIF as a hex text, which a fuller reader decodes",
+         Png(PngChunk("zTXt", std::string("Raw profile type exif\0\0", 23) + "x")), std::nullopt},
+        {"WebP chunk past the file's end", Webp(RiffChunk("EXIF", timed)).substr(0, 80), std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

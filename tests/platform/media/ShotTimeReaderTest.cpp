@@ -1,5 +1,7 @@
 #include "ShotTimeReader.h"
 
+#include "ExifTimes.h"
+#include "MemoryBytes.h"
 #include "TempDirectory.h"
 
 #include <exiv2/exiv2.hpp>
@@ -203,6 +205,48 @@ TEST(ShotTimeReader, HeicExifItemsAtEitherOffset)
         EXPECT_EQ(bytes.substr(tiff - row.before.size(), row.before.size()), row.before) << "the layout made";
         EXPECT_EQ(ReadShotTime(path), kMay1);
         EXPECT_EQ(ReadImageFileShotTime(path), kMay1);
+    }
+}
+
+// The picture kinds besides the cameras' that the walk answers for alone,
+// so that neither the order nor the preview loads exiv2 for a screenshot:
+// each gives what exiv2 reads from it. ImageMagick puts a JPEG's EXIF after
+// a PNG's pixel data; exiftool puts it before.
+TEST(ShotTimeReader, PicturesOfOtherKindsAgreeWithExiv2)
+{
+    if (!RunQuietly("command -v exiftool && command -v convert"))
+        GTEST_SKIP() << "exiftool or convert is missing";
+    TempDirectory folder;
+    const std::string jpeg = folder.Path("camera.jpg");
+    const std::string timing = "exiftool -q -overwrite_original '-DateTimeOriginal=2024:05:01 03:20:30' "
+                               "'-OffsetTimeOriginal=+02:00' ";
+    ASSERT_TRUE(RunQuietly("convert -size 64x48 xc:red '" + jpeg + "' && " + timing + "'" + jpeg + "'"));
+    const struct {
+        const char* label;
+        const char* name;
+        std::string make;  // %s: the file's path
+        std::optional<FileTicks> expected;
+    } rows[] = {
+        {"PNG from a photo by ImageMagick", "magick.png", "convert '" + jpeg + "' '%s'", kMay1},
+        {"PNG timed by exiftool", "tool.png", "convert -size 64x48 xc:blue '%s' && " + timing + "'%s'", kMay1},
+        {"PNG without EXIF", "plain.png", "convert -size 64x48 xc:blue '%s'", std::nullopt},
+        {"WebP timed by exiftool", "tool.webp", "convert -size 64x48 xc:blue '%s' && " + timing + "'%s'", kMay1},
+        {"WebP without EXIF", "plain.webp", "convert -size 64x48 xc:blue '%s'", std::nullopt},
+        {"GIF", "plain.gif", "convert '" + jpeg + "' '%s'", std::nullopt},
+        {"BMP", "plain.bmp", "convert '" + jpeg + "' '%s'", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const std::string path = folder.Path(row.name);
+        std::string command = row.make;
+        for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
+            command.replace(at, 2, path);
+        ASSERT_TRUE(RunQuietly(command)) << command;
+        const std::string bytes = ReadAll(path);
+        MemoryBytes source(bytes);
+        EXPECT_TRUE(FindExifTimes(source).has_value()) << "left to exiv2";
+        EXPECT_EQ(ReadExiv2ShotTime(path), row.expected);
+        EXPECT_EQ(ReadShotTime(path), row.expected);
     }
 }
 
