@@ -105,6 +105,14 @@ bool RunQuietly(const std::string& command)
     return std::system((command + " > /dev/null 2>&1").c_str()) == 0;
 }
 
+// Runs a command that makes a file, each %s in it standing for the file's path.
+bool MakeFile(std::string command, const std::string& path)
+{
+    for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
+        command.replace(at, 2, path);
+    return RunQuietly(command);
+}
+
 // The files of a folder, sorted; none where it is missing.
 std::vector<std::string> FilesIn(const std::string& folder)
 {
@@ -192,10 +200,7 @@ TEST(ShotTimeReader, HeicExifItemsAtEitherOffset)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         const std::string path = folder.Path(row.name);
-        std::string command = row.make;
-        for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
-            command.replace(at, 2, path);
-        ASSERT_TRUE(RunQuietly(command)) << command;
+        ASSERT_TRUE(MakeFile(row.make, path)) << row.make;
         const std::string bytes = ReadAll(path);
         std::size_t tiff = bytes.find(std::string("MM\0*", 4));
         if (tiff == std::string::npos)
@@ -238,10 +243,7 @@ TEST(ShotTimeReader, PicturesOfOtherKindsAgreeWithExiv2)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.label);
         const std::string path = folder.Path(row.name);
-        std::string command = row.make;
-        for (std::size_t at; (at = command.find("%s")) != std::string::npos;)
-            command.replace(at, 2, path);
-        ASSERT_TRUE(RunQuietly(command)) << command;
+        ASSERT_TRUE(MakeFile(row.make, path)) << row.make;
         const std::string bytes = ReadAll(path);
         MemoryBytes source(bytes);
         EXPECT_TRUE(FindExifTimes(source).has_value()) << "left to exiv2";
