@@ -76,5 +76,8 @@ std::optional<ChunkExif> FindWebpExif(ByteSource& file)
         }
         pos = data + length + (length & 1);
     }
+    // Chunks left over after the most a walk takes: no telling what they hold.
+    if (pos + 8 <= end)
+        return std::nullopt;
     return ChunkExif{};
 }

@@ -58,16 +58,22 @@ std::optional<ExifTimeTexts> TiffFileTimes(ByteSource& file)
     return texts;
 }
 
+// No times where the file holds no EXIF block.
+std::optional<ExifTimeTexts> TimesOfBlock(ByteSource& file, const std::optional<ByteRange>& block, TiffKind kind)
+{
+    if (!block)
+        return ExifTimeTexts{};
+    const std::optional<TiffTimes> tiff = ReadTiffTimes(file, *block, kind);
+    if (!tiff)
+        return std::nullopt;
+    return tiff->texts;
+}
+
 std::optional<ExifTimeTexts> ChunkTimes(ByteSource& file, const std::optional<ChunkExif>& exif)
 {
     if (!exif)
         return std::nullopt;
-    if (!exif->tiff)
-        return ExifTimeTexts{};
-    const std::optional<TiffTimes> tiff = ReadTiffTimes(file, *exif->tiff, TiffKind::Embedded);
-    if (!tiff)
-        return std::nullopt;
-    return tiff->texts;
+    return TimesOfBlock(file, exif->tiff, TiffKind::Embedded);
 }
 
 std::optional<ExifTimeTexts> IsoMediaTimes(ByteSource& file)
@@ -75,12 +81,7 @@ std::optional<ExifTimeTexts> IsoMediaTimes(ByteSource& file)
     const std::optional<IsoMediaExif> exif = FindIsoMediaExif(file);
     if (!exif)
         return std::nullopt;
-    if (!exif->tiff)
-        return ExifTimeTexts{};
-    const std::optional<TiffTimes> tiff = ReadTiffTimes(file, *exif->tiff, exif->kind);
-    if (!tiff)
-        return std::nullopt;
-    return tiff->texts;
+    return TimesOfBlock(file, exif->tiff, exif->kind);
 }
 
 }  // namespace
